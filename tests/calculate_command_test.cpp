@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "ui/calculate_command.h"
+
+namespace {
+
+using Fields = std::array<std::string, 6>;  // Text5, Text6, Text1, Text2, Text3, Text4
+const Fields kWorked = {"5", "45", "1455", "1440", "1488", "1470"};
+
+const ui::CheckMessage kWithin{"符合要求,可以使用", "合格", 64};
+const ui::CheckMessage kOver{"i角>20,超限!", "请检校", 16};
+const ui::CheckMessage kMissing{"请输入距离!", "提示", 16};
+const ui::CheckMessage kEqual{"D1与D2不能相等!", "提示", 16};
+const ui::CheckMessage kRange{"数值超出范围!", "提示", 16};
+
+Fields With(std::initializer_list<std::pair<int, const char*>> changes) {
+    Fields f = kWorked;
+    for (const auto& [index, text] : changes) f[static_cast<std::size_t>(index)] = text;
+    return f;
+}
+
+void ExpectMessage(const ui::CheckMessage& got, const ui::CheckMessage& want) {
+    EXPECT_EQ(got.prompt, want.prompt);
+    EXPECT_EQ(got.title, want.title);
+    EXPECT_EQ(got.iconStyle, want.iconStyle);
+}
+
+ui::ResultTexts Labels(const char* l10, const char* l11, const char* l6, const char* l9,
+                       const char* l13, const char* l14) {
+    return {l10, l11, l6, l9, l13, l14};
+}
+
+TEST(CalculateCommand, WritesTheSixLabelsAndTheVerdict) {
+    // Field indices: 0 Text5 (D1), 1 Text6 (D2), 2 Text1 (a1), 3 Text2, 4 Text3 (a2), 5 Text4.
+    const struct {
+        const char* name; Fields fields; const char* separator; ui::ResultTexts texts; ui::CheckMessage message;
+    } cases[] = {
+        {"worked example", kWorked, ".", Labels("15", "18", "1.5mm", "7.7秒", "1486", "1470"), kWithin},
+        {"twenty is over", With({{1, "41"}, {4, "1492"}}), ".", Labels("15", "22", "3.5mm", "20秒", "1488", "1470"), kOver},
+        {"minus twenty", With({{1, "36"}, {4, "1479"}}), ".", Labels("15", "9", "-3mm", "-20秒", "1482", "1470"), kOver},
+        {"far over", With({{4, "1500"}}), ".", Labels("15", "30", "7.5mm", "38.6秒", "1492", "1469"), kOver},
+        {"whole i-angle", With({{4, "1480"}}), ".", Labels("15", "10", "-2.5mm", "-13秒", "1483", "1470"), kWithin},
+        {"decimals", With({{2, "1455.3"}, {3, "1440.1"}, {4, "1488.2"}, {5, "1470.4"}}), ".",
+         Labels("15.20007", "17.79993", "1.299927mm", "6.6秒", "1487", "1470"), kWithin},
+        {"decimals, comma locale", With({{2, "1455.3"}, {3, "1440.1"}, {4, "1488.2"}, {5, "1470.4"}}), ",",
+         Labels("15,20007", "17,79993", "1.299927mm", "6.6秒", "1487", "1470"), kWithin},
+        {"locale separator typed", With({{2, "1455,3"}}), ",", Labels("15", "18", "1.5mm", "7.7秒", "1486", "1470"), kWithin},
+        {"empty readings", With({{2, ""}, {3, ""}, {4, ""}, {5, ""}}), ".", Labels("0", "0", "0mm", "-0.1秒", "0", "0"), kWithin},
+        {"half a millimetre", With({{4, "1471"}, {5, "1452"}}), ".", Labels("15", "19", "2mm", "10.2秒", "1469", "1452"), kWithin},
+        {"delta below one", With({{4, "1471"}}), ".", Labels("15", "1", "-7mm", "-36.2秒", "1479", "1471"), kOver},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        calc::CheckRecord record;
+        const ui::CalculateResult result = ui::CalculateCommand(record, c.fields, c.separator);
+        ExpectMessage(result.message, c.message);
+        ASSERT_TRUE(result.texts.has_value());
+        EXPECT_EQ(result.texts->label10, c.texts.label10);
+        EXPECT_EQ(result.texts->label11, c.texts.label11);
+        EXPECT_EQ(result.texts->label6, c.texts.label6);
+        EXPECT_EQ(result.texts->label9, c.texts.label9);
+        EXPECT_EQ(result.texts->label13, c.texts.label13);
+        EXPECT_EQ(result.texts->label14, c.texts.label14);
+    }
+}
+
+TEST(CalculateCommand, RefusedPressesGiveOnlyAMessage) {
+    const struct { const char* name; Fields fields; ui::CheckMessage message; } cases[] = {
+        {"D1 empty", With({{0, ""}}), kMissing},   {"D1 zero", With({{0, "0"}}), kMissing},
+        {"D1 text", With({{0, "abc"}}), kMissing}, {"D2 empty", With({{1, ""}}), kMissing},
+        {"D2 zero", With({{1, "0"}}), kMissing},   {"D2 text", With({{1, "abc"}}), kMissing},
+        {"D1 minus zero", With({{0, "-0"}}), kMissing}, {"D1 tiny", With({{0, "1e-50"}}), kMissing},
+        {"equal", With({{0, "45"}}), kEqual},      {"equal as singles", With({{0, "45.000001"}}), kEqual},
+        {"reading too large", With({{2, "1e39"}}), kRange}, {"reading infinite", With({{3, "-1e400"}}), kRange},
+        {"difference too large", With({{2, "3e38"}, {3, "-3e38"}}), kRange},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        calc::CheckRecord record;
+        const ui::CalculateResult result = ui::CalculateCommand(record, c.fields, ".");
+        ExpectMessage(result.message, c.message);
+        EXPECT_FALSE(result.texts.has_value());
+    }
+}
+
+TEST(CalculateCommand, RepeatedPressesOnOneRecord) {
+    calc::CheckRecord record;
+    const auto first = ui::CalculateCommand(record, kWorked, ",");
+    ASSERT_TRUE(first.texts);
+    const calc::CheckRecord complete = record;
+
+    // Refused presses store their inputs but leave every derived field of the last complete run.
+    for (const Fields& refused : {With({{0, ""}}), With({{0, "45"}}), With({{2, "1e39"}})}) {
+        const auto again = ui::CalculateCommand(record, refused, ",");
+        EXPECT_FALSE(again.texts);
+        EXPECT_EQ(record.delta, complete.delta);
+        EXPECT_EQ(record.iAngle, complete.iAngle);
+        EXPECT_EQ(record.a2Prime, complete.a2Prime);
+        EXPECT_EQ(record.b2Prime, complete.b2Prime);
+        EXPECT_EQ(record.spanMm, complete.spanMm);
+        EXPECT_EQ(record.sumMm, complete.sumMm);
+    }
+    EXPECT_EQ(record.D1, 5.0f);
+    EXPECT_EQ(record.a1, 1455.0f);  // the out-of-range 1e39 was not stored
+
+    const auto repeat = ui::CalculateCommand(record, kWorked, ",");
+    ASSERT_TRUE(repeat.texts);
+    EXPECT_EQ(repeat.texts->label9, first.texts->label9);
+    EXPECT_EQ(repeat.texts->label13, first.texts->label13);
+    ExpectMessage(repeat.message, first.message);
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "calc/number_text.h"
+
+namespace {
+
+using calc::ParseLeadingNumber;
+using calc::PlainNumberText;
+using calc::RoundByPattern;
+using calc::SignedNumberText;
+using calc::TrimBlanks;
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+TEST(ParseLeadingNumber, ReadsTheLeadingNumberAndIgnoresTheRest) {
+    const struct { const char* text; double value; } cases[] = {
+        {"1455", 1455},       {" 14 55 ", 1455},     {"\t14\n55", 1455},  {"1455mm", 1455},
+        {"1,455", 1},         {"1455,3", 1455},      {"1455.3", 1455.3},  {".5", 0.5},
+        {"5.", 5},            {"-5", -5},            {"+7", 7},           {"1.5E3", 1500},
+        {"1.5e-1x", 0.15},    {"1e", 1},             {"1e+", 1},          {"2E+2", 200},
+        {"1.2.3", 1.2},       {"", 0},               {"abc", 0},          {"-", 0},
+        {".", 0},             {"--5", 0},            {"+-5", 0},          {"inf", 0},
+        {"nan", 0},           {"0x1F", 0},           {"\xEF\xBC\x95", 0},  // full-width 5
+        {"1e400", kInf},      {"-1e400", -kInf},     {"1e-400", 0},       {"0.0e999999999999", 0},
+        {"123456789012345678901234567890", 1.2345678901234568e29},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ParseLeadingNumber(c.text), c.value);
+    }
+}
+
+TEST(ParseLeadingNumber, PrefixedIntegersInEitherCaseAndNeverNegative) {
+    const struct { const char* text; double value; } cases[] = {
+        {"&H10", 16},          {"&O17", 15},          {"&h1f", 31},           {"&o17", 15},
+        {"& H 1F", 31},        {"&H1G", 1},           {"&O78", 7},            {"&H", 0},
+        {"&O", 0},             {"&H-1", 0},           {"&O9", 0},             {"&HFFFF", 65535},
+        {"&HFFFFFFFF", 4294967295.0}, {"&O177777", 65535}, {"&O37777777777", 4294967295.0},
+        {"&O1777777777777777777777", 18446744073709551615.0}, {"&X5", 0}, {"&5", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ParseLeadingNumber(c.text), c.value);
+    }
+    EXPECT_EQ(ParseLeadingNumber("&H" + std::string(300, 'F')), kInf);
+}
+
+TEST(ParseLeadingNumber, MinusZeroStaysAZero) {
+    EXPECT_EQ(ParseLeadingNumber("-0"), 0.0);
+    EXPECT_TRUE(std::signbit(ParseLeadingNumber("-0")));
+}
+
+TEST(NumberWriters, SevenSignificantDigitsInEitherSeparator) {
+    const struct { float value; const char* plain; const char* comma; const char* sign; } cases[] = {
+        {15, "15", "15", " 15"},
+        {1486, "1486", "1486", " 1486"},
+        {0, "0", "0", " 0"},
+        {-0.0f, "0", "0", " 0"},
+        {-2.5f, "-2.5", "-2,5", "-2.5"},
+        {0.5f, "0.5", "0,5", " 0.5"},
+        {1.5f, "1.5", "1,5", " 1.5"},
+        {20, "20", "20", " 20"},
+        {7.7f, "7.7", "7,7", " 7.7"},
+        {-0.1f, "-0.1", "-0,1", "-0.1"},
+        {15.2000732421875f, "15.20007", "15,20007", " 15.20007"},
+        {1.2999267578125f, "1.299927", "1,299927", " 1.299927"},
+        {0.35f, "0.35", "0,35", " 0.35"},
+        {100, "100", "100", " 100"},
+        {1234566.5f, "1234567", "1234567", " 1234567"},  // a tie at the seventh digit goes up
+        {999999.97f, "1000000", "1000000", " 1000000"},  // carries into a new digit
+        {0.0001f, "0.0001", "0,0001", " 0.0001"},
+        {-0.00012345678f, "-0.0001234568", "-0,0001234568", "-0.0001234568"},
+        {9999999, "9999999", "9999999", " 9999999"},
+        {1e7f, "1E+07", "1E+07", " 1E+07"},
+        {12345678, "1.234568E+07", "1,234568E+07", " 1.234568E+07"},
+        {0.00001f, "1E-05", "1E-05", " 1E-05"},
+        {std::numeric_limits<float>::max(), "3.402823E+38", "3,402823E+38", " 3.402823E+38"},
+        {-std::numeric_limits<float>::denorm_min(), "-1.401298E-45", "-1,401298E-45", "-1.401298E-45"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plain);
+        EXPECT_EQ(PlainNumberText(c.value, "."), c.plain);
+        EXPECT_EQ(PlainNumberText(c.value, ","), c.comma);
+        EXPECT_EQ(SignedNumberText(c.value), c.sign);
+    }
+    EXPECT_EQ(PlainNumberText(-2.5f, "\xD9\xAB"), "-2\xD9\xAB" "5");  // a multi-byte separator
+    EXPECT_EQ(PlainNumberText(std::numeric_limits<float>::infinity(), "."), "");
+}
+
+TEST(TrimBlanks, RemovesOnlyOuterBlanks) {
+    const struct { const char* text; const char* trimmed; } cases[] = {
+        {" 1.5", "1.5"}, {"-2.5", "-2.5"}, {"  a b  ", "a b"}, {"\t1 ", "\t1"}, {"   ", ""}, {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TrimBlanks(c.text), c.trimmed) << c.text;
+}
+
+TEST(RoundByPattern, RoundsTheShownDigitsHalfAwayFromZero) {
+    const struct { float value; const char* pattern; float rounded; } cases[] = {
+        {7.6544375f, "0.0", 7.7f},  {19.97948f, "0.0", 20},     {-20.02714f, "0.0", -20},
+        {-0.0805f, "0.0", -0.1f},   {1486.3125f, "0", 1486},    {1469.8125f, "0", 1470},
+        {0.35f, "0.0", 0.4f},       {1486.5f, "0", 1487},       {-2.5f, "0", -3},
+        {0.05f, "0.0", 0.1f},       {-0.05f, "0.0", -0.1f},     {0.0499999f, "0.0", 0},
+        {9.96f, "0.0", 10},         {0.5f, "0", 1},             {0.49999997f, "0", 1},  // shown as 0.5000000
+        {1e-30f, "0.0", 0},         {12345678, "0", 12345680},  {-1234566.5f, "0", -1234567},
+        {std::numeric_limits<float>::max(), "0.0", 3.402823e38f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.value) + " " + c.pattern);
+        EXPECT_EQ(RoundByPattern(c.value, c.pattern), c.rounded);
+    }
+}
+
+TEST(RoundByPattern, ANegativeValueRoundedToZeroIsPositiveZero) {
+    for (float v : {-0.04f, -0.0f, -1e-20f}) EXPECT_FALSE(std::signbit(RoundByPattern(v, "0.0"))) << v;
+    EXPECT_FALSE(std::signbit(RoundByPattern(-0.4f, "0")));
+    EXPECT_EQ(PlainNumberText(RoundByPattern(-0.04f, "0.0"), "."), "0");
+}
+
+}  // namespace

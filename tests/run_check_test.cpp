@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "calc/check_record.h"
+
+namespace {
+
+using calc::CheckOutcome;
+using calc::CheckRecord;
+using calc::CheckRefusal;
+using calc::RunCheck;
+
+struct Inputs {
+    double D1 = 5, D2 = 45, a1 = 1455, b1 = 1440, a2 = 1488, b2 = 1470;
+};
+
+struct Expected {
+    float delta, spanMm, sumMm, iAngle, a2Prime, b2Prime;
+    CheckOutcome outcome;
+};
+
+CheckOutcome Check(CheckRecord& r, const Inputs& in, calc::HeightDiffs& hd, CheckRefusal& why) {
+    return RunCheck(r, in.D1, in.D2, in.a1, in.b1, in.a2, in.b2, hd, why);
+}
+
+bool AllFinite(const CheckRecord& r) {
+    for (float v : {r.D1, r.D2, r.spanMm, r.sumMm, r.a1, r.a2, r.b1, r.b2, r.a2Prime, r.b2Prime,
+                    r.delta, r.iAngle})
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+void ExpectSameDerived(const CheckRecord& a, const CheckRecord& b) {
+    EXPECT_EQ(a.spanMm, b.spanMm);
+    EXPECT_EQ(a.sumMm, b.sumMm);
+    EXPECT_EQ(a.delta, b.delta);
+    EXPECT_EQ(a.iAngle, b.iAngle);
+    EXPECT_EQ(a.a2Prime, b.a2Prime);
+    EXPECT_EQ(a.b2Prime, b.b2Prime);
+}
+
+TEST(RunCheck, StoresInputsAndDerivesEveryFieldBitForBit) {
+    const auto W = CheckOutcome::WithinLimit;
+    const auto O = CheckOutcome::OverLimit;
+    const struct { const char* name; Inputs in; Expected out; } cases[] = {
+        {"worked example", {}, {1.5f, 40000, 50000, 7.7f, 1486, 1470, W}},
+        {"exactly 20 is over", {5, 41, 1455, 1440, 1492, 1470}, {3.5f, 36000, 46000, 20, 1488, 1470, O}},
+        {"exactly -20 is over", {5, 36, 1455, 1440, 1479, 1470}, {-3, 31000, 41000, -20, 1482, 1470, O}},
+        {"19.9 is within", {1.5, 17}, {1.5f, 15500, 18500, 19.9f, 1486, 1470, W}},
+        {"far over", {5, 45, 1455, 1440, 1500, 1470}, {7.5f, 40000, 50000, 38.6f, 1492, 1469, O}},
+        {"negative delta", {5, 45, 1455, 1440, 1480, 1470}, {-2.5f, 40000, 50000, -13, 1483, 1470, W}},
+        {"D2 below D1", {45, 5}, {1.5f, -40000, 50000, -7.8f, 1488, 1472, W}},
+        {"negative distance", {-5, 45}, {1.5f, 50000, 40000, 6.1f, 1487, 1470, W}},
+        {"empty readings", {5, 45, 0, 0, 0, 0}, {0, 40000, 50000, -0.1f, 0, 0, W}},
+        {"decimal readings", {5, 45, 1455.3, 1440.1, 1488.2, 1470.4},
+         {1.2999267578125f, 40000, 50000, 6.6f, 1487, 1470, W}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CheckRecord r;
+        calc::HeightDiffs hd;
+        CheckRefusal why = CheckRefusal::OutOfRange;
+        EXPECT_EQ(Check(r, c.in, hd, why), c.out.outcome);
+        EXPECT_EQ(why, CheckRefusal::None);
+        EXPECT_EQ(r.D1, static_cast<float>(c.in.D1));
+        EXPECT_EQ(r.b2, static_cast<float>(c.in.b2));
+        EXPECT_EQ(r.delta, c.out.delta);
+        EXPECT_EQ(r.spanMm, c.out.spanMm);
+        EXPECT_EQ(r.sumMm, c.out.sumMm);
+        EXPECT_EQ(r.iAngle, c.out.iAngle);
+        EXPECT_EQ(r.a2Prime, c.out.a2Prime);
+        EXPECT_EQ(r.b2Prime, c.out.b2Prime);
+    }
+}
+
+TEST(RunCheck, HeightDifferencesAreSinglesButDeltaUsesTheUnroundedOnes) {
+    CheckRecord r;
+    calc::HeightDiffs hd;
+    EXPECT_EQ(RunCheck(r, 5, 45, 1455.3, 1440.1, 1488.2, 1470.4, hd), CheckOutcome::WithinLimit);
+    EXPECT_EQ(hd.heightDiff1, 15.2000732421875f);
+    EXPECT_EQ(hd.heightDiff2, 17.7999267578125f);
+
+    // 1e8 - 1.5 is no single (it narrows to 1e8), so delta from the kept differences would be 0.
+    EXPECT_EQ(RunCheck(r, 5, 45, 1e8, 1.5, 1e8, 0, hd), CheckOutcome::WithinLimit);
+    EXPECT_EQ(hd.heightDiff1, hd.heightDiff2);
+    EXPECT_EQ(r.delta, 0.75f);
+}
+
+TEST(RunCheck, RefusalsKeepDerivedFieldsAndStoreOnlyFiniteInputs) {
+    const struct { const char* name; Inputs in; CheckRefusal why; } cases[] = {
+        {"D1 zero", {0, 45}, CheckRefusal::DistanceMissing},
+        {"D2 zero", {5, 0}, CheckRefusal::DistanceMissing},
+        {"D1 minus zero", {-0.0, 45}, CheckRefusal::DistanceMissing},
+        {"D2 underflows to zero", {5, 1e-50}, CheckRefusal::DistanceMissing},
+        {"missing is told before range", {0, 45, 1e39}, CheckRefusal::DistanceMissing},
+        {"equal distances", {45, 45}, CheckRefusal::EqualDistances},
+        {"equal as singles", {45.000001, 45}, CheckRefusal::EqualDistances},
+        {"reading beyond single", {5, 45, 1e39}, CheckRefusal::OutOfRange},
+        {"distance beyond single", {5, -1e39}, CheckRefusal::OutOfRange},
+        {"infinite reading", {5, 45, 1455, 1440, HUGE_VAL}, CheckRefusal::OutOfRange},
+        {"height difference overflows", {5, 45, 3e38, -3e38}, CheckRefusal::OutOfRange},
+        {"i-angle overflows", {1e-40, 2e-40}, CheckRefusal::OutOfRange},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CheckRecord r;
+        calc::HeightDiffs hd{123, 456};
+        CheckRefusal why = CheckRefusal::None;
+        ASSERT_EQ(Check(r, Inputs{}, hd, why), CheckOutcome::WithinLimit);
+        const CheckRecord before = r;
+        hd = {123, 456};
+
+        EXPECT_EQ(Check(r, c.in, hd, why), CheckOutcome::DistanceMissing);
+        EXPECT_EQ(why, c.why);
+        ExpectSameDerived(r, before);
+        EXPECT_TRUE(AllFinite(r));
+        EXPECT_EQ(hd.heightDiff1, 123);
+        EXPECT_EQ(hd.heightDiff2, 456);
+        const double inputs[] = {c.in.D1, c.in.D2, c.in.a1, c.in.b1, c.in.a2, c.in.b2};
+        const float stored[] = {r.D1, r.D2, r.a1, r.b1, r.a2, r.b2};
+        const float previous[] = {before.D1, before.D2, before.a1, before.b1, before.a2, before.b2};
+        for (int i = 0; i < 6; ++i) {
+            const float single = static_cast<float>(inputs[i]);
+            EXPECT_EQ(stored[i], std::isfinite(single) ? single : previous[i]) << "input " << i;
+        }
+    }
+}
+
+TEST(RunCheck, TheShortOverloadGivesTheSameOutcome) {
+    CheckRecord r;
+    calc::HeightDiffs hd;
+    EXPECT_EQ(RunCheck(r, 45, 45, 1, 2, 3, 4, hd), CheckOutcome::DistanceMissing);
+    EXPECT_EQ(RunCheck(r, 5, 41, 1455, 1440, 1492, 1470, hd), CheckOutcome::OverLimit);
+}
+
+}  // namespace
