@@ -89,4 +89,12 @@ SevenDigits ToSevenDigits(float value) {
     return d;
 }
 
+SevenDigits ToSevenDigitsByExpansion(float value) {
+    SevenDigits d;
+    if (value == 0.0f) return d;
+    d.negative = value < 0.0f;
+    FromFullExpansion(std::fabs(value), d);
+    return d;
+}
+
 }  // namespace calc
