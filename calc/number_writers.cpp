@@ -1,7 +1,7 @@
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "calc/number_text.h"
@@ -11,84 +11,119 @@ namespace calc {
 namespace {
 
 // Plain fixed notation covers every magnitude from 1e-4 up to below 1e7; outside it the
-// mantissa and a signed two-digit (or longer) exponent are written, as "1.5E+07".
+// mantissa and a signed exponent of at least two digits are written, as "1.5E+07".
 constexpr int kFixedLowestExponent = -4;
 constexpr int kFixedHighestExponent = 6;
+constexpr std::size_t kDigitCount = 7;
 
-std::array<char, 7> DigitChars(std::uint32_t digits) {
-    std::array<char, 7> chars{};
-    for (std::size_t i = chars.size(); i-- > 0; digits /= 10) chars[i] = static_cast<char>('0' + digits % 10);
-    return chars;
-}
+// Writes the seven digits without trailing zeros. The longest text is a sign, "0.", three
+// zeros and seven digits, or a mantissa and "E-45"; a separator is at most a few bytes in
+// any locale and is cut to fit.
+std::string WriteDigits(float value, std::string_view separator, bool signBlank) {
+    std::array<char, 48> buffer;  // NOLINT: written before it is read
+    char* out = buffer.data();
+    const auto put = [&out](std::string_view s) {
+        for (char c : s) *out++ = c;
+    };
 
-int DecimalsOf(std::string_view pattern) {
-    const auto point = pattern.find('.');
-    if (point == std::string_view::npos) return 0;
-    return static_cast<int>(std::count(pattern.begin() + static_cast<std::ptrdiff_t>(point), pattern.end(), '0'));
-}
+    // A whole number below 1e7 is its own seven-digit form: the common case of readings in
+    // whole millimetres, written straight from the integer (a -0 becomes 0).
+    if (std::fabs(value) < 1e7f) {
+        if (const auto whole = static_cast<std::int32_t>(value); static_cast<float>(whole) == value) {
+            if (signBlank && whole >= 0) *out++ = ' ';
+            out = std::to_chars(out, buffer.data() + buffer.size(), whole).ptr;
+            return std::string(buffer.data(), out);
+        }
+    }
 
-void IncrementDecimal(std::string& digits) {
-    std::size_t i = digits.size();
-    while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
-    if (i == 0) digits.insert(digits.begin(), '1');
-    else ++digits[i - 1];
-}
+    const SevenDigits d = ToSevenDigits(value);  // never zero here: zero is a whole number
+    if (d.negative) *out++ = '-';
+    else if (signBlank) *out++ = ' ';
+    separator = separator.substr(0, 8);
 
-std::string WriteDigits(const SevenDigits& d, std::string_view separator) {
-    std::string text;
-    if (d.digits == 0) return "0";
-    if (d.negative) text += '-';
-
-    const auto digits = DigitChars(d.digits);
-    std::size_t count = digits.size();
-    while (count > 1 && digits[count - 1] == '0') --count;
+    // Trailing zeros off in halving steps: at most six of the seven digits go.
+    std::uint32_t rest = d.digits;
+    for (const std::uint32_t divisor : {10000u, 100u, 10u})
+        if (rest % divisor == 0) rest /= divisor;
+    std::array<char, kDigitCount> digits;  // NOLINT: to_chars writes what is read
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), rest).ptr;
+    const auto count = static_cast<std::size_t>(end - digits.data());
     const std::string_view significant(digits.data(), count);
 
     const int e = d.exponent;
     if (e >= kFixedLowestExponent && e <= kFixedHighestExponent) {
         if (e < 0) {
-            text += '0';
-            text += separator;
-            text.append(static_cast<std::size_t>(-e - 1), '0');
-            text += significant;
-            return text;
-        }
-        const auto wholeCount = static_cast<std::size_t>(e) + 1;
-        if (count <= wholeCount) {
-            text += significant;
-            text.append(wholeCount - count, '0');
+            put("0");
+            put(separator);
+            put(std::string_view("000").substr(0, static_cast<std::size_t>(-e - 1)));
+            put(significant);
+        } else if (const auto wholeCount = static_cast<std::size_t>(e) + 1; count <= wholeCount) {
+            put(significant);
+            put(std::string_view("000000").substr(0, wholeCount - count));
         } else {
-            text += significant.substr(0, wholeCount);
-            text += separator;
-            text += significant.substr(wholeCount);
+            put(significant.substr(0, wholeCount));
+            put(separator);
+            put(significant.substr(wholeCount));
         }
-        return text;
+        return std::string(buffer.data(), out);
     }
 
-    text += significant[0];
+    put(significant.substr(0, 1));
     if (count > 1) {
-        text += separator;
-        text += significant.substr(1);
+        put(separator);
+        put(significant.substr(1));
     }
-    text += e < 0 ? "E-" : "E+";
+    put(e < 0 ? "E-" : "E+");
     const int magnitude = e < 0 ? -e : e;
-    if (magnitude < 10) text += '0';
-    text += std::to_string(magnitude);
-    return text;
+    *out++ = static_cast<char>('0' + magnitude / 10);
+    *out++ = static_cast<char>('0' + magnitude % 10);
+    return std::string(buffer.data(), out);
+}
+
+int DecimalsOf(std::string_view pattern) {
+    int zeros = 0;
+    bool afterPoint = false;
+    for (char c : pattern) {
+        if (c == '.') afterPoint = true;
+        else if (afterPoint && c == '0') ++zeros;
+    }
+    return zeros;
+}
+
+// The single nearest to units × 10^exponent, as the rounded text reads back.
+float NearestSingle(std::uint32_t units, int exponent) {
+    const std::string text = std::to_string(units) + 'e' + std::to_string(exponent);
+    float result = 0.0f;
+    std::from_chars(text.data(), text.data() + text.size(), result);
+    return result;
+}
+
+constexpr std::array<std::uint32_t, 8> kPow10 = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+
+// Constant divisors become multiplications; a run-time one would be a slow division.
+std::uint32_t DivideByPowerOfTen(std::uint32_t value, int power) {
+    switch (power) {
+        case 1: return value / 10;
+        case 2: return value / 100;
+        case 3: return value / 1000;
+        case 4: return value / 10000;
+        case 5: return value / 100000;
+        case 6: return value / 1000000;
+        case 7: return value / 10000000;
+        default: return value;
+    }
 }
 
 }  // namespace
 
 std::string PlainNumberText(float value, std::string_view decimalSeparator) {
     if (!std::isfinite(value)) return {};  // callers pass finite values only; never write "inf"
-    return WriteDigits(ToSevenDigits(value), decimalSeparator);
+    return WriteDigits(value, decimalSeparator, false);
 }
 
 std::string SignedNumberText(float value) {
     if (!std::isfinite(value)) return {};
-    const SevenDigits d = ToSevenDigits(value);
-    const std::string digits = WriteDigits(d, ".");
-    return d.negative ? digits : " " + digits;
+    return WriteDigits(value, ".", true);
 }
 
 std::string TrimBlanks(std::string_view text) {
@@ -102,22 +137,29 @@ float RoundByPattern(float value, std::string_view pattern) {
     if (!std::isfinite(value)) return value;
     const SevenDigits d = ToSevenDigits(value);
     const int decimals = DecimalsOf(pattern);
-    // Digits worth at least one unit of the last decimal are kept; the next one decides.
-    const int kept = d.exponent + decimals + 1;
-    if (d.digits == 0 || kept < 0) return 0.0f;
+    // Digits worth less than one unit of the last decimal are dropped; the first of them decides.
+    const int dropped = 6 - d.exponent - decimals;
+    if (d.digits == 0 || dropped > 7) return 0.0f;
+    const float sign = d.negative ? -1.0f : 1.0f;
 
-    const auto digits = DigitChars(d.digits);
-    std::string units(digits.begin(), digits.end());
-    const bool roundUp = kept < 7 && units[static_cast<std::size_t>(kept)] >= '5';
-    units.resize(static_cast<std::size_t>(kept), '0');
-    if (roundUp) IncrementDecimal(units);
-    if (units.find_first_not_of('0') == std::string::npos) return 0.0f;  // never a -0
-
-    // Read back as the nearest single, as the pattern's own text would read.
-    const std::string text = (d.negative ? "-" : "") + units + 'e' + std::to_string(-decimals);
-    float result = 0.0f;
-    std::from_chars(text.data(), text.data() + text.size(), result);
-    return result;
+    if (dropped > 0) {
+        const std::uint32_t divisor = kPow10[static_cast<std::size_t>(dropped)];
+        const std::uint32_t kept = DivideByPowerOfTen(d.digits, dropped);
+        // Half away from zero: what is dropped is at least half a unit.
+        const std::uint32_t units = kept + ((d.digits - kept * divisor) * 2 >= divisor ? 1u : 0u);
+        if (units == 0) return 0.0f;  // never a -0
+        // units < 1e7 here, so units / 10^decimals (decimals <= 1) is correctly rounded in
+        // double, and cannot sit on a midpoint between two singles: narrowing it is exact
+        // rounding of the pattern's text to the nearest single.
+        if (decimals <= 1) {
+            const double scaled = decimals == 0 ? static_cast<double>(units) : static_cast<double>(units) / 10.0;
+            return sign * static_cast<float>(scaled);
+        }
+        return sign * NearestSingle(units, -decimals);
+    }
+    // Every shown digit is worth a whole unit or more: the seven-digit value is the result,
+    // read back as the nearest single.
+    return sign * NearestSingle(d.digits, d.exponent - 6);
 }
 
 }  // namespace calc

@@ -1,4 +1,6 @@
+#include <array>
 #include <charconv>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <system_error>
@@ -8,35 +10,41 @@
 namespace calc {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-bool IsHexDigit(char c) {
-    return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsOctalDigit(char c) { return c >= '0' && c <= '7'; }
+bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
 std::string WithoutBlanks(std::string_view text) {
     std::string kept;
     kept.reserve(text.size());
     for (char c : text)
-        if (c != ' ' && c != '\t' && c != '\n') kept += c;
+        if (!IsBlank(c)) kept += c;
     return kept;
 }
 
-// Hexadecimal digits, as an unsigned integer: never negative, however many digits.
+std::string_view LeadingRun(std::string_view text, bool (*accepts)(char)) {
+    std::size_t n = 0;
+    while (n < text.size() && accepts(text[n])) ++n;
+    return text.substr(0, n);
+}
+
+// Hexadecimal digits as an unsigned integer: never negative, however many digits.
 double ReadHex(std::string_view digits) {
     if (digits.empty()) return 0.0;
     double value = 0.0;
     const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value,
                                         std::chars_format::hex);
-    if (result.ec == std::errc::result_out_of_range) return std::numeric_limits<double>::infinity();
-    return value;
+    return result.ec == std::errc::result_out_of_range ? kInfinity : value;
 }
 
-// Octal digits regrouped as hexadecimal ones, so the one correctly rounded reader serves both.
+// Octal digits regrouped as hexadecimal ones, so one correctly rounded reader serves both.
 double ReadOctal(std::string_view digits) {
     std::string bits;
     for (char c : digits)
-        for (int shift = 2; shift >= 0; --shift) bits += static_cast<char>('0' + ((c - '0') >> shift & 1));
+        for (int shift = 2; shift >= 0; --shift) bits += static_cast<char>('0' + (((c - '0') >> shift) & 1));
     bits.insert(0, (4 - bits.size() % 4) % 4, '0');
     std::string hex;
     for (std::size_t i = 0; i < bits.size(); i += 4) {
@@ -46,80 +54,65 @@ double ReadOctal(std::string_view digits) {
     return ReadHex(hex);
 }
 
-std::string_view LeadingRun(std::string_view text, bool (*accepts)(char)) {
-    std::size_t n = 0;
-    while (n < text.size() && accepts(text[n])) ++n;
-    return text.substr(0, n);
-}
-
-bool IsOctalDigit(char c) { return c >= '0' && c <= '7'; }
+constexpr std::array<double, 23> kExactPow10 = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kExactDigits = 15;
+constexpr long long kExponentCap = 1'000'000'000;  // far past any double; keeps the sum finite
 
 // The longest leading [+-]digits[.digits][(E|e)[+-]digits] with a digit before or after the
-// point; returns its length, 0 when there is none, and where its leading digit sits.
-struct DecimalForm {
-    std::size_t length = 0;
-    long long leadingDigitPower = 0;  // decimal exponent of the first non-zero digit
-    bool hasNonZeroDigit = false;
-};
-
-DecimalForm ScanDecimal(std::string_view s) {
-    DecimalForm form;
+// point, read in one pass.
+double ReadDecimal(std::string_view s) {
     std::size_t i = 0;
+    const bool negative = i < s.size() && s[i] == '-';
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    const std::size_t intStart = i;
-    while (i < s.size() && IsDigit(s[i])) ++i;
-    const std::size_t intEnd = i;
-    std::size_t fracStart = i, fracEnd = i;
+    const std::size_t start = i;
+
+    std::uint64_t mantissa = 0;
+    int significant = 0;            // digits from the first non-zero one
+    long long leadingPower = 0;     // decimal exponent of the first non-zero digit, before E
+    long long fractionDigits = 0;
+    bool anyDigit = false;
+    const auto take = [&](char c, long long power) {
+        anyDigit = true;
+        if (significant == 0 && c == '0') return;
+        if (significant == 0) leadingPower = power;
+        if (++significant <= kExactDigits) mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+    };
+    std::size_t intDigits = 0;
+    while (i + intDigits < s.size() && IsDigit(s[i + intDigits])) ++intDigits;
+    for (std::size_t k = 0; k < intDigits; ++k) take(s[i + k], static_cast<long long>(intDigits - k) - 1);
+    i += intDigits;
     if (i < s.size() && s[i] == '.') {
-        fracStart = ++i;
-        while (i < s.size() && IsDigit(s[i])) ++i;
-        fracEnd = i;
+        ++i;
+        while (i < s.size() && IsDigit(s[i])) take(s[i++], -(++fractionDigits));
     }
-    if (intEnd == intStart && fracEnd == fracStart) return form;
+    if (!anyDigit) return 0.0;
+
     long long exponent = 0;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         std::size_t j = i + 1;
-        bool negative = false;
-        if (j < s.size() && (s[j] == '+' || s[j] == '-')) negative = s[j++] == '-';
+        const bool negativeExponent = j < s.size() && s[j] == '-';
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
         if (j < s.size() && IsDigit(s[j])) {
-            while (j < s.size() && IsDigit(s[j])) {
-                if (exponent < 1'000'000'000) exponent = exponent * 10 + (s[j] - '0');  // saturates
-                ++j;
-            }
-            if (negative) exponent = -exponent;
+            for (; j < s.size() && IsDigit(s[j]); ++j)
+                if (exponent < kExponentCap) exponent = exponent * 10 + (s[j] - '0');
+            if (negativeExponent) exponent = -exponent;
             i = j;
         }
     }
-    form.length = i;
-    for (std::size_t k = intStart; k < intEnd; ++k)
-        if (s[k] != '0') {
-            form.hasNonZeroDigit = true;
-            form.leadingDigitPower = static_cast<long long>(intEnd - k) - 1 + exponent;
-            return form;
-        }
-    for (std::size_t k = fracStart; k < fracEnd; ++k)
-        if (s[k] != '0') {
-            form.hasNonZeroDigit = true;
-            form.leadingDigitPower = -static_cast<long long>(k - fracStart) - 1 + exponent;
-            return form;
-        }
-    return form;
-}
 
-double ReadDecimal(std::string_view s) {
-    const DecimalForm form = ScanDecimal(s);
-    if (form.length == 0) return 0.0;
-    std::string_view number = s.substr(0, form.length);
-    const bool negative = number.front() == '-';
-    if (number.front() == '+' || negative) number.remove_prefix(1);
     double value = 0.0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value,
-                                        std::chars_format::general);
-    if (result.ec == std::errc::result_out_of_range) {
-        // Beyond the double range: too large reads as infinity, too small as zero.
-        value = form.hasNonZeroDigit && form.leadingDigitPower > 0
-                    ? std::numeric_limits<double>::infinity()
-                    : 0.0;
+    const long long power = exponent - fractionDigits;
+    if (significant <= kExactDigits && power >= -22 && power <= 22) {
+        // Both operands are exact doubles, so one operation is the correctly rounded value.
+        const auto m = static_cast<double>(mantissa);
+        const double scale = kExactPow10[static_cast<std::size_t>(power < 0 ? -power : power)];
+        value = power < 0 ? m / scale : m * scale;
+    } else {
+        const auto result = std::from_chars(s.data() + start, s.data() + i, value, std::chars_format::general);
+        // Past the double range: too large reads as infinity, too small as zero.
+        if (result.ec == std::errc::result_out_of_range) value = leadingPower + exponent > 0 ? kInfinity : 0.0;
     }
     return negative ? -value : value;
 }
@@ -127,14 +120,21 @@ double ReadDecimal(std::string_view s) {
 }  // namespace
 
 double ParseLeadingNumber(std::string_view text) {
-    const std::string s = WithoutBlanks(text);
-    const std::string_view view(s);
-    if (view.size() >= 2 && view[0] == '&') {
-        const std::string_view rest = view.substr(2);
-        if (view[1] == 'H' || view[1] == 'h') return ReadHex(LeadingRun(rest, IsHexDigit));
-        if (view[1] == 'O' || view[1] == 'o') return ReadOctal(LeadingRun(rest, IsOctalDigit));
+    // Most fields hold a few plain digits: read those at once.
+    if (!text.empty() && text.size() <= kExactDigits) {
+        std::uint64_t whole = 0;
+        std::size_t i = 0;
+        for (; i < text.size() && IsDigit(text[i]); ++i) whole = whole * 10 + static_cast<std::uint64_t>(text[i] - '0');
+        if (i == text.size()) return static_cast<double>(whole);
     }
-    return ReadDecimal(view);
+    for (char c : text)
+        if (IsBlank(c)) return ParseLeadingNumber(WithoutBlanks(text));
+    if (text.size() >= 2 && text[0] == '&') {
+        const std::string_view rest = text.substr(2);
+        if (text[1] == 'H' || text[1] == 'h') return ReadHex(LeadingRun(rest, IsHexDigit));
+        if (text[1] == 'O' || text[1] == 'o') return ReadOctal(LeadingRun(rest, IsOctalDigit));
+    }
+    return ReadDecimal(text);
 }
 
 }  // namespace calc

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "calc/check_record.h"
 #include "calc/number_text.h"
@@ -36,7 +37,8 @@ struct Derived {
 };
 
 // Each formula runs in double on the stored singles and is narrowed only where it is kept.
-Derived Derive(const CheckRecord& r) {
+// Nothing comes back when a value would not be a finite single.
+std::optional<Derived> Derive(const CheckRecord& r) {
     const double D1 = Wide(r.D1), D2 = Wide(r.D2);
     const double a1 = Wide(r.a1), b1 = Wide(r.b1), a2 = Wide(r.a2), b2 = Wide(r.b2);
     Derived d;
@@ -50,7 +52,8 @@ Derived Derive(const CheckRecord& r) {
                         kSumCorrectionFactor * Wide(d.sumMm));
     d.a2Prime = ToSingle(a2 - (delta * D2) / (D2 - D1));
     d.b2Prime = ToSingle(b2 - (delta * D1) / (D2 - D1));
-    if (!d.AllFinite()) return d;
+    if (!d.AllFinite()) return std::nullopt;
+    // Rounding a finite single through its digits keeps it finite.
     d.iAngle = RoundByPattern(d.iAngle, "0.0");
     d.a2Prime = RoundByPattern(d.a2Prime, "0");
     d.b2Prime = RoundByPattern(d.b2Prime, "0");
@@ -83,8 +86,9 @@ CheckOutcome RunCheck(CheckRecord& record, double D1, double D2, double a1, doub
     if (!allFinite) return Refuse(CheckRefusal::OutOfRange, refusal);
     if (newD1 == newD2) return Refuse(CheckRefusal::EqualDistances, refusal);
 
-    const Derived d = Derive(record);
-    if (!d.AllFinite()) return Refuse(CheckRefusal::OutOfRange, refusal);
+    const std::optional<Derived> derived = Derive(record);
+    if (!derived) return Refuse(CheckRefusal::OutOfRange, refusal);
+    const Derived& d = *derived;
 
     record.delta = d.delta;
     record.spanMm = d.spanMm;

@@ -1,6 +1,7 @@
 #include "calc/seven_digits.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -25,20 +26,21 @@ void CarryInto(SevenDigits& d, bool roundUp) {
 }
 
 // Every value that a reading or a distance can take: 1e-6 <= magnitude < 1e7. There the
-// float is m·2^-s with s <= 44, and m·10^k (k <= 12) fits 64 bits, so the digits and the
-// half decision come out exact with integer arithmetic.
+// float is m·2^-shift with shift <= 44, and m·10^k (k <= 12) fits 64 bits, so the digits and
+// the half decision come out exact with integer arithmetic.
 bool TryExactInteger(float magnitude, SevenDigits& d) {
     if (!(magnitude >= 1e-6f && magnitude < 1e7f)) return false;
-    int binaryExponent = 0;
-    const float fraction = std::frexp(magnitude, &binaryExponent);  // [0.5, 1)
-    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 24));
-    const int shift = 24 - binaryExponent;  // magnitude = mantissa / 2^shift, shift >= 0
-    int exponent = static_cast<int>(std::floor(std::log10(static_cast<double>(magnitude))));
+    const auto bits = std::bit_cast<std::uint32_t>(magnitude);
+    const std::uint64_t mantissa = (bits & 0x7FFFFFu) | 0x800000u;
+    const int leadingBit = static_cast<int>(bits >> 23) - 127;  // magnitude in [2^leadingBit, 2^(leadingBit+1))
+    const int shift = 23 - leadingBit;                          // magnitude = mantissa / 2^shift
+    // floor(leadingBit·log10 2), then corrected below by at most one.
+    int exponent = (leadingBit * 1233) >> 12;
     for (int attempt = 0; attempt < 3; ++attempt) {
-        const int scale = 6 - exponent;  // 0..12 in this range
+        const int scale = 6 - exponent;
         if (scale < 0 || scale >= static_cast<int>(kPow10.size())) return false;
         const std::uint64_t scaled = mantissa * kPow10[static_cast<std::size_t>(scale)];
-        const std::uint64_t whole = shift >= 64 ? 0 : scaled >> shift;
+        const std::uint64_t whole = scaled >> shift;
         if (whole < kLowest) {
             --exponent;
             continue;

@@ -17,7 +17,9 @@ CheckMessage RefusalMessage(calc::CheckRefusal why) {
 }
 
 std::string SignedLabel(float value, std::string_view unit) {
-    return calc::TrimBlanks(calc::SignedNumberText(value)) + std::string(unit);
+    std::string text = calc::TrimBlanks(calc::SignedNumberText(value));
+    text += unit;
+    return text;
 }
 
 }  // namespace

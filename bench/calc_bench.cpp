@@ -1,0 +1,49 @@
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <string>
+
+#include "calc/check_record.h"
+#include "ui/calculate_command.h"
+
+namespace {
+
+void BM_RunCheck(benchmark::State& state) {
+    calc::CheckRecord record;
+    calc::HeightDiffs diffs;
+    double D1 = 5, D2 = 45, a1 = 1455, b1 = 1440, a2 = 1488, b2 = 1470;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(D1);
+        benchmark::DoNotOptimize(a2);
+        benchmark::DoNotOptimize(calc::RunCheck(record, D1, D2, a1, b1, a2, b2, diffs));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_RunCheck);
+
+// One whole press of Calculate on the worked example: six texts in, six label texts and the
+// message out.
+void BM_CalculatePress(benchmark::State& state) {
+    calc::CheckRecord record;
+    const std::array<std::string, 6> fields = {"5", "45", "1455", "1440", "1488", "1470"};
+    for (auto _ : state) {
+        ui::CalculateResult result = ui::CalculateCommand(record, fields, ".");
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(BM_CalculatePress);
+
+// Readings with decimals: every digit of every label comes from the seven-digit writer.
+void BM_CalculatePressDecimals(benchmark::State& state) {
+    calc::CheckRecord record;
+    const std::array<std::string, 6> fields = {"5.25", "45.5", "1455.3", "1440.1", "1488.2", "1470.4"};
+    for (auto _ : state) {
+        ui::CalculateResult result = ui::CalculateCommand(record, fields, ",");
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(BM_CalculatePressDecimals);
+
+}  // namespace
+
+BENCHMARK_MAIN();
