@@ -1,0 +1,71 @@
+// Presses of Calculate with six arbitrary field texts, several on one record: no crash, no
+// non-finite field, no "inf"/"nan" in a label, one of the five messages, labels exactly when
+// the check was not refused.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "calc/check_record.h"
+#include "calc/number_text.h"
+#include "ui/calculate_command.h"
+
+namespace {
+
+void Require(bool condition) {
+    if (!condition) std::abort();
+}
+
+bool AllFinite(const calc::CheckRecord& r) {
+    for (float v : {r.D1, r.D2, r.spanMm, r.sumMm, r.a1, r.a2, r.b1, r.b2, r.a2Prime, r.b2Prime,
+                    r.delta, r.iAngle})
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+bool Clean(const std::string& label) {
+    for (const char* bad : {"inf", "nan", "INF", "NAN", "Inf", "NaN"})
+        if (label.find(bad) != std::string::npos) return false;
+    return !label.empty();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider provider(data, size);
+    calc::CheckRecord record;
+    for (int press = 0; press < 4 && provider.remaining_bytes() > 0; ++press) {
+        const std::string separator = provider.ConsumeBool() ? "," : ".";
+        std::array<std::string, 6> fields;
+        for (auto& field : fields) field = provider.ConsumeRandomLengthString(64);
+
+        // The outcome of the check itself, on a copy of the record.
+        calc::CheckRecord copy = record;
+        calc::HeightDiffs diffs;
+        std::array<double, 6> v{};
+        for (std::size_t i = 0; i < v.size(); ++i) v[i] = calc::ParseLeadingNumber(fields[i]);
+        const calc::CheckOutcome outcome = calc::RunCheck(copy, v[0], v[1], v[2], v[3], v[4], v[5], diffs);
+        Require(outcome == calc::CheckOutcome::DistanceMissing || outcome == calc::CheckOutcome::WithinLimit ||
+                outcome == calc::CheckOutcome::OverLimit);
+        Require(AllFinite(copy));
+
+        const ui::CalculateResult result = ui::CalculateCommand(record, fields, separator);
+        Require(AllFinite(record));
+        Require(result.texts.has_value() == (outcome != calc::CheckOutcome::DistanceMissing));
+        const std::string& prompt = result.message.prompt;
+        const bool known = prompt == "请输入距离!" || prompt == "D1与D2不能相等!" || prompt == "数值超出范围!" ||
+                           prompt == "i角>20,超限!" || prompt == "符合要求,可以使用";
+        Require(known);
+        Require(result.message.iconStyle == (prompt == "符合要求,可以使用" ? 64 : 16));
+        if (result.texts) {
+            const ui::ResultTexts& t = *result.texts;
+            for (const std::string* label : {&t.label10, &t.label11, &t.label6, &t.label9, &t.label13, &t.label14})
+                Require(Clean(*label));
+            Require((outcome == calc::CheckOutcome::OverLimit) == (std::fabs(record.iAngle) >= 20.0f));
+        }
+    }
+    return 0;
+}
