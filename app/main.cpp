@@ -1,0 +1,13 @@
+#include <QApplication>
+
+#include "ui/form1.h"
+
+// Hands control to Qt: the one window is created (its Load runs), shown with the focus in
+// the first field, and the event loop runs until the window closes or Close is pressed.
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    ui::Form1 form;
+    form.show();
+    form.activateWindow();
+    return QApplication::exec();
+}

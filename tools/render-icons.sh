@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Renders the committed SVG artwork into the PNG sizes the program and its package use.
+# Needs rsvg-convert (Debian: librsvg2-bin). The PNGs are committed, so a build needs neither.
+set -euo pipefail
+cd "$(dirname "$0")/../ui/icons"
+mkdir -p png
+for size in 16 24 32 48 64 128 256; do
+  rsvg-convert -w "$size" -h "$size" quorvel.svg -o "png/quorvel-$size.png"
+done
+for size in 16 24 32 48; do
+  rsvg-convert -w "$size" -h "$size" calculate.svg -o "png/calculate-$size.png"
+done
+for size in 16 32; do
+  rsvg-convert -w "$size" -h "$size" clock.svg -o "png/clock-$size.png"
+done

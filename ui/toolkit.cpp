@@ -1,0 +1,42 @@
+#include "ui/toolkit.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QAbstractButton>
+
+#include "ui/calculate_command.h"
+
+namespace ui {
+
+namespace {
+constexpr int kErrorStyle = 16;
+constexpr int kInformationStyle = 64;
+}  // namespace
+
+std::string ReadField(const QLineEdit& field) { return field.text().toStdString(); }
+
+void SetCaption(QLabel& label, const QString& text, bool autoSize) {
+    label.setText(text);
+    if (autoSize) label.resize(label.sizeHint());
+}
+
+void ShowMessageBox(QWidget& owner, const CheckMessage& message) {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    if (message.iconStyle == kErrorStyle) icon = QMessageBox::Critical;
+    if (message.iconStyle == kInformationStyle) icon = QMessageBox::Information;
+    QMessageBox box(icon, QString::fromStdString(message.title), QString::fromStdString(message.prompt),
+                    QMessageBox::Ok, &owner);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::WindowModal);
+    box.setFont(owner.font());        // the window's Song face, not the platform's UI font
+    QAbstractButton* ok = box.button(QMessageBox::Ok);
+    ok->setText(QStringLiteral("确定"));  // Chinese in every locale
+    ok->setIcon(QIcon());                 // a plain OK, as on every platform
+    box.exec();
+}
+
+void EndProgram() { QCoreApplication::exit(0); }
+
+}  // namespace ui

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace ui {
+
+struct CheckMessage;
+
+// The few services the window asks of Qt, each with the behaviour its callers rely on.
+
+// The field's text exactly as the user left it, as UTF-8.
+std::string ReadField(const QLineEdit& field);
+
+// Replaces the caption; an auto-sized label then takes the size of its text, keeping its
+// left and top edges, while a fixed one keeps its size and cuts the text off.
+void SetCaption(QLabel& label, const QString& text, bool autoSize);
+
+// Shows the box modal to owner (style 16: error icon, 64: information icon; OK only) and
+// returns once the user has closed it.
+void ShowMessageBox(QWidget& owner, const CheckMessage& message);
+
+// Ends the program at once: the event loop stops and the window goes with it.
+void EndProgram();
+
+}  // namespace ui
