@@ -1,0 +1,268 @@
+// The real window, driven as a person would: typing, Tab, clicks, and the real message box.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "ui/clock_text.h"
+#include "ui/form1.h"
+
+namespace {
+
+struct SeenBox {
+    bool shown = false;
+    QString prompt, title, okText;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool modal = false;
+    QStringList labelsBehind;  // the six result labels while the box was up
+};
+
+const char* const kResultLabels[] = {"Label10", "Label11", "Label6", "Label9", "Label13", "Label14"};
+const char* const kFields[] = {"Text5", "Text6", "Text1", "Text2", "Text3", "Text4"};
+
+template <typename T>
+T* Child(QWidget& form, const char* name) {
+    T* child = form.findChild<T*>(QString::fromUtf8(name));
+    if (!child) qFatal("no control %s", name);
+    return child;
+}
+
+QStringList ResultCaptions(QWidget& form) {
+    QStringList captions;
+    for (const char* name : kResultLabels) captions << Child<QLabel>(form, name)->text();
+    return captions;
+}
+
+// Presses Calculate with the mouse and answers the box it raises, noting what it showed.
+SeenBox PressCalculate(QWidget& form) {
+    SeenBox seen;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        poll.stop();
+        seen.shown = true;
+        seen.prompt = box->text();
+        seen.title = box->windowTitle();
+        seen.icon = box->icon();
+        seen.modal = box->isModal() || box->windowModality() != Qt::NonModal;
+        seen.okText = box->button(QMessageBox::Ok)->text();
+        seen.labelsBehind = ResultCaptions(form);
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll.start();
+    QTest::mouseClick(Child<QPushButton>(form, "Command1"), Qt::LeftButton);
+    return seen;
+}
+
+void TypeFields(QWidget& form, const QStringList& texts) {
+    for (int i = 0; i < texts.size(); ++i) {
+        auto* field = Child<QLineEdit>(form, kFields[i]);
+        field->clear();
+        QTest::keyClicks(field, texts[i]);
+    }
+}
+
+const QStringList kWorked = {"5", "45", "1455", "1440", "1488", "1470"};
+
+}  // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ui::Form1> form_;
+
+    void ShowFreshForm() {
+        form_ = std::make_unique<ui::Form1>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+
+private slots:
+    void init() {
+        QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+        ShowFreshForm();
+    }
+    void cleanup() { form_.reset(); }
+
+    void startsEmptyWithTheFocusInD1() {
+        QCOMPARE(QApplication::focusWidget(), Child<QWidget>(*form_, "Text5"));
+        for (const char* name : kFields) QVERIFY(Child<QLineEdit>(*form_, name)->text().isEmpty());
+        for (const char* name : kResultLabels) QVERIFY(Child<QLabel>(*form_, name)->text().isEmpty());
+        QVERIFY(Child<QLabel>(*form_, "Label12")->text().isEmpty());  // until the first tick
+        QCOMPARE(form_->windowTitle(), QStringLiteral("Quorvel程序"));
+        QVERIFY(!form_->windowIcon().isNull());
+    }
+
+    void calculates_data() {
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("icon");
+        const int information = QMessageBox::Information, critical = QMessageBox::Critical;
+        QTest::newRow("worked example") << kWorked << QStringList{"15", "18", "1.5mm", "7.7秒", "1486", "1470"}
+                                        << "符合要求,可以使用" << "合格" << information;
+        QTest::newRow("exactly 20") << QStringList{"5", "41", "1455", "1440", "1492", "1470"}
+                                    << QStringList{"15", "22", "3.5mm", "20秒", "1488", "1470"} << "i角>20,超限!"
+                                    << "请检校" << critical;
+        QTest::newRow("decimals") << QStringList{"5", "45", "1455.3", "1440.1", "1488.2", "1470.4"}
+                                  << QStringList{"15.20007", "17.79993", "1.299927mm", "6.6秒", "1487", "1470"}
+                                  << "符合要求,可以使用" << "合格" << information;
+        QTest::newRow("empty readings") << QStringList{"5", "45", "", "", "", ""}
+                                        << QStringList{"0", "0", "0mm", "-0.1秒", "0", "0"} << "符合要求,可以使用"
+                                        << "合格" << information;
+    }
+    void calculates() {
+        QFETCH(QStringList, fields);
+        QFETCH(QStringList, captions);
+        TypeFields(*form_, fields);
+        const SeenBox box = PressCalculate(*form_);
+        QVERIFY(box.shown);
+        QTEST(box.prompt, "prompt");
+        QTEST(box.title, "title");
+        QTEST(static_cast<int>(box.icon), "icon");
+        QVERIFY(box.modal);
+        QCOMPARE(box.okText, QStringLiteral("确定"));
+        QCOMPARE(box.labelsBehind, captions);  // written before the box appeared
+        QCOMPARE(ResultCaptions(*form_), captions);
+        for (int i = 0; i < fields.size(); ++i) QCOMPARE(Child<QLineEdit>(*form_, kFields[i])->text(), fields[i]);
+    }
+
+    void refusedPressesLeaveTheLabels_data() {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("D1 empty") << 0 << "" << "请输入距离!";
+        QTest::newRow("D1 zero") << 0 << "0" << "请输入距离!";
+        QTest::newRow("D1 text") << 0 << "abc" << "请输入距离!";
+        QTest::newRow("D2 empty") << 1 << "" << "请输入距离!";
+        QTest::newRow("equal distances") << 0 << "45" << "D1与D2不能相等!";
+        QTest::newRow("out of range") << 2 << "1e39" << "数值超出范围!";
+    }
+    void refusedPressesLeaveTheLabels() {
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        TypeFields(*form_, kWorked);
+        QVERIFY(PressCalculate(*form_).shown);
+        const QStringList before = ResultCaptions(*form_);
+
+        QStringList changed = kWorked;
+        changed[field] = text;
+        TypeFields(*form_, changed);
+        const SeenBox box = PressCalculate(*form_);
+        QVERIFY(box.shown);
+        QTEST(box.prompt, "prompt");
+        QCOMPARE(box.title, QStringLiteral("提示"));
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(ResultCaptions(*form_), before);
+    }
+
+    void commaLocaleWritesCommasInThePlainLabelsOnly() {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        TypeFields(*form_, {"5", "45", "1455.3", "1440.1", "1488.2", "1470.4"});
+        QVERIFY(PressCalculate(*form_).shown);
+        QCOMPARE(ResultCaptions(*form_), (QStringList{"15,20007", "17,79993", "1.299927mm", "6.6秒", "1487", "1470"}));
+    }
+
+    void tabWalksFieldsAndButtonsRoundToD1() {
+        const QStringList expected = {"Text6", "Text1", "Text2", "Text3", "Text4", "Command1", "Command2", "Text5"};
+        QStringList forward;
+        for (int i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            forward << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(forward, expected);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command2"));
+    }
+
+    void enterAndEscapePressNoButton() {
+        TypeFields(*form_, kWorked);
+        bool boxSeen = false;
+        QTimer::singleShot(0, [&] { boxSeen = QApplication::activeModalWidget() != nullptr; });
+        QTest::keyClick(Child<QLineEdit>(*form_, "Text4"), Qt::Key_Return);
+        QTest::keyClick(Child<QLineEdit>(*form_, "Text4"), Qt::Key_Escape);
+        QTest::qWait(20);
+        QVERIFY(!boxSeen);
+        QVERIFY(form_->isVisible());
+        for (const char* name : kResultLabels) QVERIFY(Child<QLabel>(*form_, name)->text().isEmpty());
+    }
+
+    void spacePressesTheFocusedButton() {
+        TypeFields(*form_, kWorked);
+        Child<QPushButton>(*form_, "Command1")->setFocus();
+        bool answered = false;
+        QTimer poll;
+        poll.setInterval(5);
+        connect(&poll, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                poll.stop();
+                answered = true;
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        poll.start();
+        QTest::keyClick(Child<QPushButton>(*form_, "Command1"), Qt::Key_Space);
+        QVERIFY(answered);
+        QCOMPARE(Child<QLabel>(*form_, "Label9")->text(), QStringLiteral("7.7秒"));
+    }
+
+    void label11KeepsItsSizeWhileLabel10Grows() {
+        TypeFields(*form_, {"5", "45", "1455.3", "1440.1", "1488.2", "1470.4"});
+        QVERIFY(PressCalculate(*form_).shown);
+        auto* label10 = Child<QLabel>(*form_, "Label10");
+        auto* label11 = Child<QLabel>(*form_, "Label11");
+        QCOMPARE(label11->geometry(), QRect(536, 304, 54, 20));
+        QCOMPARE(label10->pos(), QPoint(200, 304));
+        QCOMPARE(label10->size(), label10->sizeHint());
+        QVERIFY(label10->width() > 44);
+        QVERIFY(label11->sizeHint().width() > label11->width());  // its text is cut
+    }
+
+    void aClockTickWritesTheTimeOfDay() {
+        auto* timer = Child<QTimer>(*form_, "Timer1");
+        QCOMPARE(timer->interval(), 1000);
+        QVERIFY(timer->isActive());
+        const QTime before = QTime::currentTime();
+        QVERIFY(QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection));
+        const QTime after = QTime::currentTime();
+        const QString shown = Child<QLabel>(*form_, "Label12")->text();
+        QVERIFY2(shown == ui::ClockText(QLocale(), before) || shown == ui::ClockText(QLocale(), after), qPrintable(shown));
+        auto* label12 = Child<QLabel>(*form_, "Label12");
+        QCOMPARE(label12->pos(), QPoint(544, 480));
+        QCOMPARE(label12->size(), label12->sizeHint());
+    }
+
+    void theDateIsSetBeforeTheWindowIsShown() {
+        ui::Form1 unshown;
+        QVERIFY(!unshown.isVisible());
+        QCOMPARE(Child<QLabel>(unshown, "Label15")->text(), ui::DateText(QLocale(), QDate::currentDate()));
+    }
+
+    void closeEndsTheProgram() {
+        int code = -1;
+        QTimer::singleShot(0, [&] { QTest::mouseClick(Child<QPushButton>(*form_, "Command2"), Qt::LeftButton); });
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });  // only if Close did nothing
+        code = QCoreApplication::exec();
+        QCOMPARE(code, 0);
+    }
+
+    void fieldsAreAnnouncedByTheirCaptions() {
+        QCOMPARE(Child<QLineEdit>(*form_, "Text5")->accessibleName(), QStringLiteral("仪器距近标尺距离D1"));
+        QCOMPARE(Child<QLineEdit>(*form_, "Text3")->accessibleName(), QStringLiteral("标尺读数a2"));
+        QVERIFY(!Child<QLabel>(*form_, "Label9")->accessibleName().isEmpty());
+    }
+};
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"
