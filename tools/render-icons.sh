@@ -7,9 +7,9 @@ mkdir -p png
 for size in 16 24 32 48 64 128 256; do
   rsvg-convert -w "$size" -h "$size" quorvel.svg -o "png/quorvel-$size.png"
 done
-for size in 16 24 32 48; do
+for size in 16 24 32 48 64; do
   rsvg-convert -w "$size" -h "$size" calculate.svg -o "png/calculate-$size.png"
 done
-for size in 16 32; do
+for size in 16 32 64; do
   rsvg-convert -w "$size" -h "$size" clock.svg -o "png/clock-$size.png"
 done

@@ -56,6 +56,9 @@ constexpr LabelSpec Plain(const char* name, int left, int top, int width, int he
     return {name, left, top, width, height, caption, points, Ink::ButtonText, Ground::Face, centred, true, false};
 }
 
+// Qt decodes every file added to an icon at once, so an icon holds only the sizes the window
+// draws: title-bar and task-bar sizes, and the 32-pixel pictures with their 2× forms. The
+// large sizes belong to the installed icon theme.
 QIcon IconFromSizes(const QString& stem, std::initializer_list<int> sizes) {
     QIcon icon;
     for (int size : sizes) icon.addFile(QStringLiteral(":/icons/%1-%2.png").arg(stem).arg(size), QSize(size, size));
@@ -77,7 +80,7 @@ QColor InkColour(Ink ink, const QPalette& palette) {
 Form1::Form1(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quorvel程序"));
-    setWindowIcon(IconFromSizes(QStringLiteral("quorvel"), {16, 24, 32, 48, 64, 128, 256}));
+    setWindowIcon(IconFromSizes(QStringLiteral("quorvel"), {16, 24, 32, 48, 64}));
     setFont(SongFont(kWindowPoints));
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));  // the 3D-face colour
@@ -190,9 +193,9 @@ void Form1::CreateControls() {
         b->setAutoDefault(true);  // Enter presses the button that has the focus, and only that one
         return b;
     };
-    Command1 = button("Command1", IconFromSizes(QStringLiteral("calculate"), {16, 24, 32, 48}), QStringLiteral("计  算"),
+    Command1 = button("Command1", IconFromSizes(QStringLiteral("calculate"), {32, 64}), QStringLiteral("计  算"),
                       TwipsRect(7200, 6000, 1215, 975));
-    Command2 = button("Command2", IconFromSizes(QStringLiteral("clock"), {16, 32}), QStringLiteral("关  闭"),
+    Command2 = button("Command2", IconFromSizes(QStringLiteral("clock"), {32, 64}), QStringLiteral("关  闭"),
                       TwipsRect(7200, 7440, 1215, 855));
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
