@@ -109,7 +109,9 @@ void Form1::CreateControls() {
         l->setObjectName(QString::fromUtf8(spec.name));
         l->setTextFormat(Qt::PlainText);
         l->setFont(SongFont(spec.points, spec.emphasised));
-        l->setAlignment((spec.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+        // A fixed label may be a pixel shorter than the fallback face's line: set on its
+        // bottom, it loses blank leading above the digits rather than their underline.
+        l->setAlignment((spec.centred ? Qt::AlignHCenter : Qt::AlignLeft) | (spec.autoSize ? Qt::AlignTop : Qt::AlignBottom));
         QPalette p = windowPalette;
         p.setColor(QPalette::WindowText, InkColour(spec.ink, windowPalette));
         if (spec.ground == Ground::Green) p.setColor(QPalette::Window, QColor(0, 255, 0));
