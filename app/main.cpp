@@ -6,6 +6,8 @@
 // the first field, and the event loop runs until the window closes or Close is pressed.
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    QApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION_TEXT));
+    QApplication::setDesktopFileName(QStringLiteral(QUORVEL_APP_ID));  // the icon on Wayland
     ui::Form1 form;
     form.show();
     form.activateWindow();

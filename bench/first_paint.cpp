@@ -1,7 +1,8 @@
 // Starts a program, times it from the start to the first paint of its mapped top-level
 // window whose title begins with a given text, then asks the window to close (as a window
 // manager would) and reports the process's peak resident memory.
-//   first_paint TITLE PROGRAM [ARGS...]   prints "<milliseconds> <peak KiB> <exit status>"
+//   first_paint TITLE PROGRAM [ARGS...]
+// prints "<milliseconds> <peak KiB> <exit status> <1 if _NET_WM_ICON is set, else 0> <title>".
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
@@ -31,6 +32,18 @@ std::string WindowTitle(Display* display, Window window) {
         XFree(data);
     }
     return title;
+}
+
+bool HasIcon(Display* display, Window window) {
+    const Atom icon = XInternAtom(display, "_NET_WM_ICON", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool found = XGetWindowProperty(display, window, icon, 0, 2, False, AnyPropertyType, &type, &format, &count,
+                                          &after, &data) == Success && data && count == 2;
+    if (data) XFree(data);
+    return found;
 }
 
 void AskToClose(Display* display, Window window) {
@@ -89,12 +102,15 @@ int main(int argc, char* argv[]) {
         }
     }
     usleep(300'000);  // let the first paint settle before the close request
+    const std::string shownTitle = WindowTitle(display, target);
+    const bool icon = HasIcon(display, target);
     AskToClose(display, target);
 
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
-    std::printf("%.1f %ld %d\n", milliseconds, usage.ru_maxrss, WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    std::printf("%.1f %ld %d %d %s\n", milliseconds, usage.ru_maxrss, WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+                icon ? 1 : 0, shownTitle.c_str());
     XCloseDisplay(display);
     return 0;
 }
