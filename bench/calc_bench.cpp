@@ -21,26 +21,24 @@ void BM_RunCheck(benchmark::State& state) {
 }
 BENCHMARK(BM_RunCheck);
 
-// One whole press of Calculate on the worked example: six texts in, six label texts and the
-// message out.
-void BM_CalculatePress(benchmark::State& state) {
+// One whole press of Calculate: six texts in, six label texts and the message out.
+void Press(benchmark::State& state, std::array<std::string, 6> fields, const char* separator) {
     calc::CheckRecord record;
-    const std::array<std::string, 6> fields = {"5", "45", "1455", "1440", "1488", "1470"};
     for (auto _ : state) {
-        ui::CalculateResult result = ui::CalculateCommand(record, fields, ".");
+        ui::CalculateResult result = ui::CalculateCommand(record, fields, separator);
         benchmark::DoNotOptimize(result);
     }
 }
+
+// The worked example: whole millimetres.
+void BM_CalculatePress(benchmark::State& state) {
+    Press(state, {"5", "45", "1455", "1440", "1488", "1470"}, ".");
+}
 BENCHMARK(BM_CalculatePress);
 
-// Readings with decimals: every digit of every label comes from the seven-digit writer.
+// Readings with decimals: every label goes through the seven-digit writer.
 void BM_CalculatePressDecimals(benchmark::State& state) {
-    calc::CheckRecord record;
-    const std::array<std::string, 6> fields = {"5.25", "45.5", "1455.3", "1440.1", "1488.2", "1470.4"};
-    for (auto _ : state) {
-        ui::CalculateResult result = ui::CalculateCommand(record, fields, ",");
-        benchmark::DoNotOptimize(result);
-    }
+    Press(state, {"5.25", "45.5", "1455.3", "1440.1", "1488.2", "1470.4"}, ",");
 }
 BENCHMARK(BM_CalculatePressDecimals);
 
