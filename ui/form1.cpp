@@ -104,23 +104,23 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 
 void Form1::CreateControls() {
     const QPalette& windowPalette = palette();
-    const auto label = [&](const LabelSpec& spec) {
-        auto* l = new QLabel(QString::fromUtf8(spec.caption), this);
-        l->setObjectName(QString::fromUtf8(spec.name));
+    const auto label = [&](const LabelSpec& row) {
+        auto* l = new QLabel(QString::fromUtf8(row.caption), this);
+        l->setObjectName(QString::fromUtf8(row.name));
         l->setTextFormat(Qt::PlainText);
-        l->setFont(SongFont(spec.points, spec.emphasised));
+        l->setFont(SongFont(row.points, row.emphasised));
         // A fixed label may be a pixel shorter than the fallback face's line: set on its
         // bottom, it loses blank leading above the digits rather than their underline.
-        l->setAlignment((spec.centred ? Qt::AlignHCenter : Qt::AlignLeft) | (spec.autoSize ? Qt::AlignTop : Qt::AlignBottom));
+        l->setAlignment((row.centred ? Qt::AlignHCenter : Qt::AlignLeft) | (row.autoSize ? Qt::AlignTop : Qt::AlignBottom));
         QPalette p = windowPalette;
-        p.setColor(QPalette::WindowText, InkColour(spec.ink, windowPalette));
-        if (spec.ground == Ground::Green) p.setColor(QPalette::Window, QColor(0, 255, 0));
-        if (spec.ground == Ground::White) p.setColor(QPalette::Window, QColor(255, 255, 255));
+        p.setColor(QPalette::WindowText, InkColour(row.ink, windowPalette));
+        if (row.ground == Ground::Green) p.setColor(QPalette::Window, QColor(0, 255, 0));
+        if (row.ground == Ground::White) p.setColor(QPalette::Window, QColor(255, 255, 255));
         l->setPalette(p);
-        l->setAutoFillBackground(spec.ground != Ground::Transparent);
-        l->setGeometry(TwipsRect(spec.left, spec.top, spec.width, spec.height));
-        if (spec.autoSize && !l->text().isEmpty()) l->resize(l->sizeHint());
-        l->setProperty("autoSize", spec.autoSize);
+        l->setAutoFillBackground(row.ground != Ground::Transparent);
+        l->setGeometry(TwipsRect(row.left, row.top, row.width, row.height));
+        if (row.autoSize && !l->text().isEmpty()) l->resize(l->sizeHint());
+        l->setProperty("autoSize", row.autoSize);
         return l;
     };
     const auto outline = [&](const char* name, int left, int top, int width, int height) {
