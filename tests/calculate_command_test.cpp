@@ -114,3 +114,30 @@ TEST(CalculateCommand, RepeatedPressesOnOneRecord) {
 }
 
 }  // namespace
+
+#include <clocale>
+
+namespace {
+
+// Qt sets the C library's locale from LANG; with a comma locale in force nothing read or
+// written may change.
+TEST(CalculateCommand, TheCLibraryLocaleChangesNothing) {
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    const char* comma = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"})
+        if (std::setlocale(LC_ALL, name)) {
+            comma = name;
+            break;
+        }
+    if (!comma) GTEST_SKIP() << "no comma locale is generated on this machine";
+    calc::CheckRecord record;
+    const auto result =
+        ui::CalculateCommand(record, {"5", "45", "1455.3", "1440.1", "1488.2", "1470.4"}, ".");
+    std::setlocale(LC_ALL, previous.c_str());
+    ASSERT_TRUE(result.texts);
+    EXPECT_EQ(result.texts->label10, "15.20007");
+    EXPECT_EQ(result.texts->label6, "1.299927mm");
+    EXPECT_EQ(result.texts->label9, "6.6秒");
+}
+
+}  // namespace
