@@ -119,8 +119,7 @@ void Form1::CreateControls() {
         l->setPalette(p);
         l->setAutoFillBackground(row.ground != Ground::Transparent);
         l->setGeometry(TwipsRect(row.left, row.top, row.width, row.height));
-        if (row.autoSize && !l->text().isEmpty()) l->resize(l->sizeHint());
-        l->setProperty("autoSize", row.autoSize);
+        SetAutoSize(*l, row.autoSize);
         return l;
     };
     const auto outline = [&](const char* name, int left, int top, int width, int height) {
@@ -234,7 +233,7 @@ void Form1::SetAccessibleNames() {
     }
 }
 
-void Form1::Form1_Load() { SetCaption(*Label15, DateText(QLocale(), QDate::currentDate()), true); }
+void Form1::Form1_Load() { SetCaption(*Label15, DateText(QLocale(), QDate::currentDate())); }
 
 void Form1::Command1_Click() {
     const std::array<std::string, 6> fields = {ReadField(*Text5), ReadField(*Text6), ReadField(*Text1),
@@ -242,18 +241,18 @@ void Form1::Command1_Click() {
     const CalculateResult result = CalculateCommand(record_, fields, QLocale().decimalPoint().toStdString());
     if (result.texts) {
         const ResultTexts& t = *result.texts;
-        SetCaption(*Label10, QString::fromStdString(t.label10), true);
-        SetCaption(*Label11, QString::fromStdString(t.label11), false);
-        SetCaption(*Label6, QString::fromStdString(t.label6), true);
-        SetCaption(*Label9, QString::fromStdString(t.label9), true);
-        SetCaption(*Label13, QString::fromStdString(t.label13), true);
-        SetCaption(*Label14, QString::fromStdString(t.label14), true);
+        SetCaption(*Label10, QString::fromStdString(t.label10));
+        SetCaption(*Label11, QString::fromStdString(t.label11));
+        SetCaption(*Label6, QString::fromStdString(t.label6));
+        SetCaption(*Label9, QString::fromStdString(t.label9));
+        SetCaption(*Label13, QString::fromStdString(t.label13));
+        SetCaption(*Label14, QString::fromStdString(t.label14));
     }
     ShowMessageBox(*this, result.message);
 }
 
 void Form1::Command2_Click() { EndProgram(); }
 
-void Form1::Timer1_Timer() { SetCaption(*Label12, ClockText(QLocale(), QTime::currentTime()), true); }
+void Form1::Timer1_Timer() { SetCaption(*Label12, ClockText(QLocale(), QTime::currentTime())); }
 
 }  // namespace ui

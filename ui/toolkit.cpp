@@ -13,13 +13,19 @@ namespace ui {
 namespace {
 constexpr int kErrorStyle = 16;
 constexpr int kInformationStyle = 64;
+constexpr char kAutoSize[] = "autoSize";
 }  // namespace
 
 std::string ReadField(const QLineEdit& field) { return field.text().toStdString(); }
 
-void SetCaption(QLabel& label, const QString& text, bool autoSize) {
+void SetAutoSize(QLabel& label, bool autoSize) {
+    label.setProperty(kAutoSize, autoSize);
+    if (autoSize && !label.text().isEmpty()) label.resize(label.sizeHint());
+}
+
+void SetCaption(QLabel& label, const QString& text) {
     label.setText(text);
-    if (autoSize) label.resize(label.sizeHint());
+    if (label.property(kAutoSize).toBool()) label.resize(label.sizeHint());
 }
 
 void ShowMessageBox(QWidget& owner, const CheckMessage& message) {

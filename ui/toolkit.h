@@ -16,9 +16,12 @@ struct CheckMessage;
 // The field's text exactly as the user left it, as UTF-8.
 std::string ReadField(const QLineEdit& field);
 
+// Marks a label as auto-sized (it takes the size of each new caption) or fixed.
+void SetAutoSize(QLabel& label, bool autoSize);
+
 // Replaces the caption; an auto-sized label then takes the size of its text, keeping its
 // left and top edges, while a fixed one keeps its size and cuts the text off.
-void SetCaption(QLabel& label, const QString& text, bool autoSize);
+void SetCaption(QLabel& label, const QString& text);
 
 // Shows the box modal to owner (style 16: error icon, 64: information icon; OK only) and
 // returns once the user has closed it.
