@@ -38,8 +38,9 @@ QStringList ResultCaptions(QWidget& form) {
     return captions;
 }
 
-// Presses Calculate with the mouse and answers the box it raises, noting what it showed.
-SeenBox PressCalculate(QWidget& form) {
+// Runs press and answers the box it raises, noting what the box showed.
+template <typename Press>
+SeenBox AnswerTheBox(QWidget& form, Press press) {
     SeenBox seen;
     QTimer poll;
     poll.setInterval(5);
@@ -57,8 +58,13 @@ SeenBox PressCalculate(QWidget& form) {
         box->button(QMessageBox::Ok)->click();
     });
     poll.start();
-    QTest::mouseClick(Child<QPushButton>(form, "Command1"), Qt::LeftButton);
+    press();
     return seen;
+}
+
+// Presses Calculate with the mouse.
+SeenBox PressCalculate(QWidget& form) {
+    return AnswerTheBox(form, [&] { QTest::mouseClick(Child<QPushButton>(form, "Command1"), Qt::LeftButton); });
 }
 
 void TypeFields(QWidget& form, const QStringList& texts) {
@@ -200,20 +206,9 @@ private slots:
 
     void spacePressesTheFocusedButton() {
         TypeFields(*form_, kWorked);
-        Child<QPushButton>(*form_, "Command1")->setFocus();
-        bool answered = false;
-        QTimer poll;
-        poll.setInterval(5);
-        connect(&poll, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                poll.stop();
-                answered = true;
-                box->button(QMessageBox::Ok)->click();
-            }
-        });
-        poll.start();
-        QTest::keyClick(Child<QPushButton>(*form_, "Command1"), Qt::Key_Space);
-        QVERIFY(answered);
+        auto* command1 = Child<QPushButton>(*form_, "Command1");
+        command1->setFocus();
+        QVERIFY(AnswerTheBox(*form_, [&] { QTest::keyClick(command1, Qt::Key_Space); }).shown);
         QCOMPARE(Child<QLabel>(*form_, "Label9")->text(), QStringLiteral("7.7秒"));
     }
 
