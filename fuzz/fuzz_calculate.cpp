@@ -59,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool known = prompt == "请输入距离!" || prompt == "D1与D2不能相等!" || prompt == "数值超出范围!" ||
                            prompt == "i角>20,超限!" || prompt == "符合要求,可以使用";
         Require(known);
-        Require(result.message.iconStyle == (prompt == "符合要求,可以使用" ? 64 : 16));
+        Require(result.message.iconStyle ==
+                (prompt == "符合要求,可以使用" ? ui::IconStyle::Information : ui::IconStyle::Error));
         if (result.texts) {
             const ui::ResultTexts& t = *result.texts;
             for (const std::string* label : {&t.label10, &t.label11, &t.label6, &t.label9, &t.label13, &t.label14})

@@ -5,15 +5,16 @@
 namespace ui {
 namespace {
 
-constexpr int kErrorIcon = 16;
-constexpr int kInformationIcon = 64;
-
+// Every reason is named, so that a new one cannot fall through to the wrong message unnoticed.
 CheckMessage RefusalMessage(calc::CheckRefusal why) {
+    const char* prompt = "请输入距离!";
     switch (why) {
-        case calc::CheckRefusal::EqualDistances: return {"D1与D2不能相等!", "提示", kErrorIcon};
-        case calc::CheckRefusal::OutOfRange: return {"数值超出范围!", "提示", kErrorIcon};
-        default: return {"请输入距离!", "提示", kErrorIcon};
+        case calc::CheckRefusal::EqualDistances: prompt = "D1与D2不能相等!"; break;
+        case calc::CheckRefusal::OutOfRange: prompt = "数值超出范围!"; break;
+        case calc::CheckRefusal::DistanceMissing: break;
+        case calc::CheckRefusal::None: break;  // never with a refused outcome
     }
+    return {prompt, "提示", IconStyle::Error};
 }
 
 std::string SignedLabel(float value, std::string_view unit) {
@@ -41,8 +42,8 @@ CalculateResult CalculateCommand(calc::CheckRecord& record,
         return result;
     }
     result.message = outcome == calc::CheckOutcome::OverLimit
-                         ? CheckMessage{"i角>20,超限!", "请检校", kErrorIcon}
-                         : CheckMessage{"符合要求,可以使用", "合格", kInformationIcon};
+                         ? CheckMessage{"i角>20,超限!", "请检校", IconStyle::Error}
+                         : CheckMessage{"符合要求,可以使用", "合格", IconStyle::Information};
     result.texts = ResultTexts{
         calc::PlainNumberText(diffs.heightDiff1, decimalSeparator),
         calc::PlainNumberText(diffs.heightDiff2, decimalSeparator),

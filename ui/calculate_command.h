@@ -12,12 +12,17 @@ namespace ui {
 // The six result label texts, in the order the window writes them.
 struct ResultTexts {
     std::string label10, label11, label6, label9, label13, label14;
+    bool operator==(const ResultTexts&) const = default;
 };
 
-// One message box: iconStyle 16 is the error icon, 64 the information icon; OK only.
+// The icon of a message box, by the toolkit's style values.
+enum class IconStyle { Error = 16, Information = 64 };
+
+// One message box with an OK button only.
 struct CheckMessage {
     std::string prompt, title;
-    int iconStyle = 0;
+    IconStyle iconStyle = IconStyle::Error;
+    bool operator==(const CheckMessage&) const = default;
 };
 
 struct CalculateResult {

@@ -11,8 +11,6 @@
 namespace ui {
 
 namespace {
-constexpr int kErrorStyle = 16;
-constexpr int kInformationStyle = 64;
 constexpr char kAutoSize[] = "autoSize";
 }  // namespace
 
@@ -30,8 +28,10 @@ void SetCaption(QLabel& label, const QString& text) {
 
 void ShowMessageBox(QWidget& owner, const CheckMessage& message) {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    if (message.iconStyle == kErrorStyle) icon = QMessageBox::Critical;
-    if (message.iconStyle == kInformationStyle) icon = QMessageBox::Information;
+    switch (message.iconStyle) {
+        case IconStyle::Error: icon = QMessageBox::Critical; break;
+        case IconStyle::Information: icon = QMessageBox::Information; break;
+    }
     QMessageBox box(icon, QString::fromStdString(message.title), QString::fromStdString(message.prompt),
                     QMessageBox::Ok, &owner);
     box.setTextFormat(Qt::PlainText);

@@ -23,8 +23,8 @@ void SetAutoSize(QLabel& label, bool autoSize);
 // left and top edges, while a fixed one keeps its size and cuts the text off.
 void SetCaption(QLabel& label, const QString& text);
 
-// Shows the box modal to owner (style 16: error icon, 64: information icon; OK only) and
-// returns once the user has closed it.
+// Shows the box modal to owner (the error or the information icon, OK only) and returns
+// once the user has closed it.
 void ShowMessageBox(QWidget& owner, const CheckMessage& message);
 
 // Ends the program at once: the event loop stops and the window goes with it.
