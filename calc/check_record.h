@@ -12,8 +12,8 @@ struct CheckRecord {
 
 enum class CheckOutcome { DistanceMissing, WithinLimit, OverLimit };
 
-// Why a check was refused. RunCheck reports every refusal as DistanceMissing; the caller
-// that tells the user needs the reason to pick the message.
+// Why a check was refused. Every refusal comes back from RunCheck as DistanceMissing; only
+// the second overload tells which one it was, for the caller that picks the message.
 enum class CheckRefusal { None, DistanceMissing, EqualDistances, OutOfRange };
 
 struct HeightDiffs {
@@ -21,7 +21,32 @@ struct HeightDiffs {
     float heightDiff2 = 0;
 };
 
-// heightDiffs is set only when the outcome is WithinLimit or OverLimit.
+// Runs the check on the distances D1, D2 (metres) and the readings a1, b1, a2, b2 (mm).
+//
+// Inputs: each is rounded to single (to nearest) and stored in its field first, even when
+// the check is then refused; an input that is no finite single (beyond about ±3.4e38,
+// infinite or NaN) is not stored and its field keeps what it held.
+//
+// Refusals, tested in this order on the singles just read:
+//   1. DistanceMissing: D1 or D2 is zero (a -0, or a value too small for a single, counts);
+//   2. OutOfRange:      an input is no finite single;
+//   3. EqualDistances:  D1 equals D2 (compared as singles);
+//   4. OutOfRange:      a derived value would not be a finite single.
+// A refused check changes no derived field and leaves heightDiffs as it was.
+//
+// Precision: each formula is evaluated in double on the stored singles and rounded to
+// single (to nearest) where its result is kept; a later formula reads the kept single.
+//   heightDiff1 = a1 − b1, heightDiff2 = a2 − b2 (kept for the caller only)
+//   delta  = ((a2 − b2) − (a1 − b1)) / 2, from the unrounded differences, not heightDiffs
+//   spanMm = (D2 − D1) × 1000, sumMm = (D2 + D1) × 1000
+//   iAngle = delta × 206265 / spanMm − 1.61e-6 × sumMm (arc-seconds)
+//   a2Prime = a2 − delta × D2 / (D2 − D1), b2Prime = b2 − delta × D1 / (D2 − D1), where
+//   D2 − D1 is taken afresh in metres, not from spanMm.
+// Two rounding steps follow, by RoundByPattern (half away from zero on the single's
+// seven-digit form): iAngle to one decimal, a2Prime and b2Prime to whole millimetres.
+//
+// Verdict on the rounded iAngle: WithinLimit when −20 < iAngle < 20, OverLimit otherwise,
+// so exactly 20 or −20 (an unrounded 19.95 or −19.95 included) is over the limit.
 CheckOutcome RunCheck(CheckRecord& record, double D1, double D2, double a1, double b1,
                       double a2, double b2, HeightDiffs& heightDiffs);
 
