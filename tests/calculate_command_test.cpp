@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <clocale>
 #include <string>
 
+#include "check_test_support.h"
 #include "ui/calculate_command.h"
 
 namespace {
@@ -10,22 +12,16 @@ namespace {
 using Fields = std::array<std::string, 6>;  // Text5, Text6, Text1, Text2, Text3, Text4
 const Fields kWorked = {"5", "45", "1455", "1440", "1488", "1470"};
 
-const ui::CheckMessage kWithin{"符合要求,可以使用", "合格", 64};
-const ui::CheckMessage kOver{"i角>20,超限!", "请检校", 16};
-const ui::CheckMessage kMissing{"请输入距离!", "提示", 16};
-const ui::CheckMessage kEqual{"D1与D2不能相等!", "提示", 16};
-const ui::CheckMessage kRange{"数值超出范围!", "提示", 16};
+const ui::CheckMessage kWithin{"符合要求,可以使用", "合格", ui::IconStyle::Information};
+const ui::CheckMessage kOver{"i角>20,超限!", "请检校", ui::IconStyle::Error};
+const ui::CheckMessage kMissing{"请输入距离!", "提示", ui::IconStyle::Error};
+const ui::CheckMessage kEqual{"D1与D2不能相等!", "提示", ui::IconStyle::Error};
+const ui::CheckMessage kRange{"数值超出范围!", "提示", ui::IconStyle::Error};
 
 Fields With(std::initializer_list<std::pair<int, const char*>> changes) {
     Fields f = kWorked;
     for (const auto& [index, text] : changes) f[static_cast<std::size_t>(index)] = text;
     return f;
-}
-
-void ExpectMessage(const ui::CheckMessage& got, const ui::CheckMessage& want) {
-    EXPECT_EQ(got.prompt, want.prompt);
-    EXPECT_EQ(got.title, want.title);
-    EXPECT_EQ(got.iconStyle, want.iconStyle);
 }
 
 ui::ResultTexts Labels(const char* l10, const char* l11, const char* l6, const char* l9,
@@ -51,19 +47,19 @@ TEST(CalculateCommand, WritesTheSixLabelsAndTheVerdict) {
         {"empty readings", With({{2, ""}, {3, ""}, {4, ""}, {5, ""}}), ".", Labels("0", "0", "0mm", "-0.1秒", "0", "0"), kWithin},
         {"half a millimetre", With({{4, "1471"}, {5, "1452"}}), ".", Labels("15", "19", "2mm", "10.2秒", "1469", "1452"), kWithin},
         {"delta below one", With({{4, "1471"}}), ".", Labels("15", "1", "-7mm", "-36.2秒", "1479", "1471"), kOver},
+        // Distances no binary fraction holds: the verdict hangs on rho and on the stored span.
+        {"an i-angle of 19.9499995 is over", {"18.1", "59.2", "1455", "1440", "1493", "1470"}, ".",
+         Labels("15", "23", "4mm", "20秒", "1487", "1468"), kOver},
+        {"divided by the stored span", {"2.4", "28.6", "1455", "1440", "1496", "1470"}, ".",
+         Labels("15", "26", "5.5mm", "43.3秒", "1490", "1469"), kOver},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         calc::CheckRecord record;
         const ui::CalculateResult result = ui::CalculateCommand(record, c.fields, c.separator);
-        ExpectMessage(result.message, c.message);
+        EXPECT_EQ(result.message, c.message);
         ASSERT_TRUE(result.texts.has_value());
-        EXPECT_EQ(result.texts->label10, c.texts.label10);
-        EXPECT_EQ(result.texts->label11, c.texts.label11);
-        EXPECT_EQ(result.texts->label6, c.texts.label6);
-        EXPECT_EQ(result.texts->label9, c.texts.label9);
-        EXPECT_EQ(result.texts->label13, c.texts.label13);
-        EXPECT_EQ(result.texts->label14, c.texts.label14);
+        EXPECT_EQ(*result.texts, c.texts);
     }
 }
 
@@ -81,7 +77,7 @@ TEST(CalculateCommand, RefusedPressesGiveOnlyAMessage) {
         SCOPED_TRACE(c.name);
         calc::CheckRecord record;
         const ui::CalculateResult result = ui::CalculateCommand(record, c.fields, ".");
-        ExpectMessage(result.message, c.message);
+        EXPECT_EQ(result.message, c.message);
         EXPECT_FALSE(result.texts.has_value());
     }
 }
@@ -96,28 +92,16 @@ TEST(CalculateCommand, RepeatedPressesOnOneRecord) {
     for (const Fields& refused : {With({{0, ""}}), With({{0, "45"}}), With({{2, "1e39"}})}) {
         const auto again = ui::CalculateCommand(record, refused, ",");
         EXPECT_FALSE(again.texts);
-        EXPECT_EQ(record.delta, complete.delta);
-        EXPECT_EQ(record.iAngle, complete.iAngle);
-        EXPECT_EQ(record.a2Prime, complete.a2Prime);
-        EXPECT_EQ(record.b2Prime, complete.b2Prime);
-        EXPECT_EQ(record.spanMm, complete.spanMm);
-        EXPECT_EQ(record.sumMm, complete.sumMm);
+        EXPECT_TRUE(calc::SameDerivedFields(record, complete));
     }
     EXPECT_EQ(record.D1, 5.0f);
     EXPECT_EQ(record.a1, 1455.0f);  // the out-of-range 1e39 was not stored
 
     const auto repeat = ui::CalculateCommand(record, kWorked, ",");
     ASSERT_TRUE(repeat.texts);
-    EXPECT_EQ(repeat.texts->label9, first.texts->label9);
-    EXPECT_EQ(repeat.texts->label13, first.texts->label13);
-    ExpectMessage(repeat.message, first.message);
+    EXPECT_EQ(*repeat.texts, *first.texts);
+    EXPECT_EQ(repeat.message, first.message);
 }
-
-}  // namespace
-
-#include <clocale>
-
-namespace {
 
 // Qt sets the C library's locale from LANG; with a comma locale in force nothing read or
 // written may change.

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
 #include "calc/number_text.h"
+#include "calc/seven_digits.h"
 
 namespace {
 
@@ -19,6 +22,7 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 TEST(ParseLeadingNumber, ReadsTheLeadingNumberAndIgnoresTheRest) {
     const struct { const char* text; double value; } cases[] = {
         {"1455", 1455},       {" 14 55 ", 1455},     {"\t14\n55", 1455},  {"1455mm", 1455},
+        {"14\r55", 14},       {"1455\r\n", 1455},   // a carriage return is no blank: it ends the number
         {"1,455", 1},         {"1455,3", 1455},      {"1455.3", 1455.3},  {".5", 0.5},
         {"5.", 5},            {"-5", -5},            {"+7", 7},           {"1.5E3", 1500},
         {"1.5e-1x", 0.15},    {"1e", 1},             {"1e+", 1},          {"2E+2", 200},
@@ -119,15 +123,6 @@ TEST(RoundByPattern, ANegativeValueRoundedToZeroIsPositiveZero) {
     EXPECT_FALSE(std::signbit(RoundByPattern(-0.4f, "0")));
     EXPECT_EQ(PlainNumberText(RoundByPattern(-0.04f, "0.0"), "."), "0");
 }
-
-}  // namespace
-
-#include <bit>
-#include <cstdint>
-
-#include "calc/seven_digits.h"
-
-namespace {
 
 // The integer fast path must give the digits of the full decimal expansion for every float
 // it takes: a sweep over the bit patterns of its range, plus the exact ties it must round up.

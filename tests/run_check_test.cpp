@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calc/check_record.h"
+#include "check_test_support.h"
 
 namespace {
 
@@ -32,15 +33,6 @@ bool AllFinite(const CheckRecord& r) {
     return true;
 }
 
-void ExpectSameDerived(const CheckRecord& a, const CheckRecord& b) {
-    EXPECT_EQ(a.spanMm, b.spanMm);
-    EXPECT_EQ(a.sumMm, b.sumMm);
-    EXPECT_EQ(a.delta, b.delta);
-    EXPECT_EQ(a.iAngle, b.iAngle);
-    EXPECT_EQ(a.a2Prime, b.a2Prime);
-    EXPECT_EQ(a.b2Prime, b.b2Prime);
-}
-
 TEST(RunCheck, StoresInputsAndDerivesEveryFieldBitForBit) {
     const auto W = CheckOutcome::WithinLimit;
     const auto O = CheckOutcome::OverLimit;
@@ -56,6 +48,15 @@ TEST(RunCheck, StoresInputsAndDerivesEveryFieldBitForBit) {
         {"empty readings", {5, 45, 0, 0, 0, 0}, {0, 40000, 50000, -0.1f, 0, 0, W}},
         {"decimal readings", {5, 45, 1455.3, 1440.1, 1488.2, 1470.4},
          {1.2999267578125f, 40000, 50000, 6.6f, 1487, 1470, W}},
+        // Each row below turns on one rounding to single: kept in double, that value would
+        // change a shown digit.
+        {"19.9499995 rounds from its single to 20", {18.1, 59.2, 1455, 1440, 1493}, {4, 41100, 77300, 20, 1487, 1468, O}},
+        {"divided by the single spanMm", {2.4, 28.6, 1455, 1440, 1496}, {5.5f, 26200, 31000, 43.3f, 1490, 1469, O}},
+        {"distances as singles", {33, 37.6, 1455, 1440, 1518}, {16.5f, 4599.99854f, 70600, 739.8f, 1383, 1352, O}},
+        {"delta as a single", {26.4, 52.8, 1021.3, 1846.9, 1952.3, 1514.1}, {631.900024f, 26400, 79200, 4937, 689, 882, O}},
+        {"corrected readings rounded from singles", {10.4, 18.4, 1455, 1440, 1475}, {-5, 8000, 28800, -129, 1487, 1477, O}},
+        {"corrections divide by D2 - D1 in metres", {40.7, 97.4, 1286.5, 1631, 1936.3, 1438.1},
+         {421.350037f, 56700, 138100, 1532.6f, 1213, 1136, O}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,7 +115,7 @@ TEST(RunCheck, RefusalsKeepDerivedFieldsAndStoreOnlyFiniteInputs) {
 
         EXPECT_EQ(Check(r, c.in, hd, why), CheckOutcome::DistanceMissing);
         EXPECT_EQ(why, c.why);
-        ExpectSameDerived(r, before);
+        EXPECT_TRUE(calc::SameDerivedFields(r, before));
         EXPECT_TRUE(AllFinite(r));
         EXPECT_EQ(hd.heightDiff1, 123);
         EXPECT_EQ(hd.heightDiff2, 456);
