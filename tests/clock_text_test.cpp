@@ -1,21 +1,60 @@
 #include <gtest/gtest.h>
 
+#include <QList>
+#include <QRegularExpression>
+#include <string>
+
 #include "ui/clock_text.h"
 
 namespace {
 
-TEST(ClockText, TheTimeOfDayInTheLocalesOwnConventions) {
-    const struct { const char* locale; const char* morning; const char* midnight; const char* evening; } cases[] = {
-        {"zh_CN", "09:05:03", "00:00:00", "21:05:03"},
-        {"en_US", "9:05:03 AM", "12:00:00 AM", "9:05:03 PM"},
-        {"de_DE", "09:05:03", "00:00:00", "21:05:03"},
-    };
-    for (const auto& c : cases) {
-        const QLocale locale(QString::fromUtf8(c.locale));
-        EXPECT_EQ(ui::ClockText(locale, QTime(9, 5, 3)).toStdString(), c.morning) << c.locale;
-        EXPECT_EQ(ui::ClockText(locale, QTime(0, 0, 0)).toStdString(), c.midnight) << c.locale;
-        EXPECT_EQ(ui::ClockText(locale, QTime(21, 5, 3)).toStdString(), c.evening) << c.locale;
+// The field letters of a Qt time format outside its quoted text, in order ("hms", "ahms").
+QString FieldOrder(const QString& format) {
+    QString order;
+    bool quoted = false;
+    for (const QChar c : format) {
+        if (c == u'\'') quoted = !quoted;
+        const QChar field = c.toLower();
+        if (quoted || !QStringLiteral("hmsa").contains(field)) continue;
+        if (!order.endsWith(field)) order += field;
     }
+    return order;
+}
+
+// What the clock must show, checked against each locale's own data rather than copies of its
+// spelling, which changes with the locale data of each Qt release.
+TEST(ClockText, HoursMinutesAndSecondsInTheLocalesOrderWithoutAZone) {
+    for (const char* name : {"zh_CN", "en_US", "de_DE"}) {
+        const QLocale locale(QString::fromUtf8(name));
+        const QString order = FieldOrder(locale.timeFormat(QLocale::LongFormat));
+        const bool twelveHour = order.contains(u'a');
+        for (const QTime time : {QTime(9, 5, 3), QTime(0, 0, 0), QTime(12, 34, 56), QTime(21, 5, 3)}) {
+            const QString text = ui::ClockText(locale, time);
+            SCOPED_TRACE(std::string(name) + " " + text.toStdString());
+            const int hour = twelveHour ? (time.hour() + 11) % 12 + 1 : time.hour();
+            QList<int> expected;
+            for (const QChar field : order) {
+                if (field == u'h') expected << hour;
+                if (field == u'm') expected << time.minute();
+                if (field == u's') expected << time.second();
+            }
+            QList<int> shown;
+            QString rest = text;
+            static const QRegularExpression number(QStringLiteral("\\d+"));
+            for (const auto& match : number.globalMatch(text)) shown << match.captured().toInt();
+            rest.remove(number);
+            EXPECT_EQ(shown, expected);
+            if (twelveHour) {
+                const QString marker = time.hour() < 12 ? locale.amText() : locale.pmText();
+                EXPECT_TRUE(rest.contains(marker));
+                rest.remove(marker);
+            }
+            // No zone: besides the numbers and the AM/PM marker, only separators.
+            for (const QChar c : rest) EXPECT_FALSE(c.isLetter()) << "letter " << QString(c).toStdString();
+        }
+    }
+    // The window's own locale, as the screenshot shows it.
+    EXPECT_EQ(ui::ClockText(QLocale("zh_CN"), QTime(9, 5, 3)).toStdString(), "09:05:03");
 }
 
 TEST(ClockText, TheShortDateOfTheLocale) {
