@@ -1,7 +1,12 @@
 // Every control of the window against the layout table: place and size at 96 dpi (15 twips
-// a pixel), caption, font, colours, alignment and auto-size; then the stacking.
+// a pixel), caption, font, colours, alignment and auto-size; then the stacking and the
+// pictures.
+#include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QtTest>
 
@@ -77,24 +82,60 @@ const Control kControls[] = {
 
 QRect Pixels(const Control& c) { return {c.left / 15, c.top / 15, c.width / 15, c.height / 15}; }
 
+// The platform's default palette has Window equal to Button, which hides whether the window
+// and its labels take the 3D-face colour; this one tells every role apart.
+QPalette DistinctPalette() {
+    QPalette p = QApplication::palette();
+    p.setColor(QPalette::Window, QColor(236, 226, 206));
+    p.setColor(QPalette::Button, QColor(200, 214, 230));
+    p.setColor(QPalette::WindowText, QColor(90, 30, 10));
+    p.setColor(QPalette::ButtonText, QColor(20, 20, 120));
+    p.setColor(QPalette::Highlight, QColor(150, 0, 90));
+    return p;
+}
+
+// The application palette for one test, as the platform's colour scheme would set it.
+class AppPalette {
+public:
+    explicit AppPalette(const QPalette& palette) : previous_(QApplication::palette()) { QApplication::setPalette(palette); }
+    ~AppPalette() { QApplication::setPalette(previous_); }
+    AppPalette(const AppPalette&) = delete;
+    AppPalette& operator=(const AppPalette&) = delete;
+
+private:
+    QPalette previous_;
+};
+
+void AddPaletteRows() {
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("platform palette") << QApplication::palette();
+    QTest::newRow("window unlike the face") << DistinctPalette();
+}
+
 }  // namespace
 
 class Form1LayoutTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void windowFrame_data() { AddPaletteRows(); }
     void windowFrame() {
+        QFETCH(QPalette, palette);
+        const AppPalette scheme(palette);
         ui::Form1 form;
         QCOMPARE(form.geometry(), QRect(176, 97, 675, 568));
-        QCOMPARE(form.palette().color(QPalette::Window), form.palette().color(QPalette::Button));
+        QCOMPARE(form.palette().color(QPalette::Window), palette.color(QPalette::Button));
         QCOMPARE(form.font().pointSizeF(), 9.0);
         QVERIFY(!(form.windowFlags() & Qt::MSWindowsFixedSizeDialogHint));
         QCOMPARE(form.findChildren<QLabel*>().size(), 32);  // no label beyond the table
     }
 
+    void everyControlAsTheLayoutStates_data() { AddPaletteRows(); }
     void everyControlAsTheLayoutStates() {
+        QFETCH(QPalette, palette);
+        const AppPalette scheme(palette);
         ui::Form1 form;
-        const QPalette system = form.palette();
+        const QPalette& system = palette;
         for (const Control& c : kControls) {
             const QString name = QString::fromUtf8(c.name);
             auto* widget = form.findChild<QWidget*>(name);
@@ -120,6 +161,9 @@ private slots:
                 const QColor ground[] = {system.color(QPalette::Button), QColor(0, 255, 0), QColor(255, 255, 255)};
                 if (c.ground != Transparent) QCOMPARE(label->palette().color(QPalette::Window), ground[c.ground]);
                 QCOMPARE(bool(label->alignment() & Qt::AlignHCenter), c.centred);
+                // A fixed label may be a pixel shorter than its line: set on its bottom, it
+                // loses blank leading rather than the underline of its digits.
+                if (!c.autoSize) QCOMPARE(int(label->alignment() & Qt::AlignVertical_Mask), int(Qt::AlignBottom));
                 QCOMPARE(label->focusPolicy(), Qt::NoFocus);
             } else {
                 QCOMPARE(widget->geometry(), stated);
@@ -127,7 +171,7 @@ private slots:
             if (c.kind == Field) {
                 auto* field = qobject_cast<QLineEdit*>(widget);
                 QVERIFY(field && field->text().isEmpty() && !field->isReadOnly());
-                QVERIFY(field->alignment() & Qt::AlignHCenter);
+                QCOMPARE(field->alignment(), Qt::AlignHCenter | Qt::AlignVCenter);
                 QCOMPARE(field->echoMode(), QLineEdit::Normal);
                 QCOMPARE(field->font().pointSizeF(), 9.0);
             }
@@ -136,7 +180,6 @@ private slots:
                 QVERIFY(button);
                 QCOMPARE(button->text(), caption);
                 QCOMPARE(button->iconSize(), QSize(32, 32));
-                QVERIFY(!button->icon().isNull());
                 QVERIFY(!button->isDefault());
             }
             if (c.kind == Shape) QVERIFY(widget->testAttribute(Qt::WA_TransparentForMouseEvents));
@@ -160,6 +203,27 @@ private slots:
         topLabelOrShape = std::max({topLabelOrShape, int(at("Shape1")), int(at("Shape2"))});
         for (const char* above : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Command1", "Command2"})
             QVERIFY2(at(above) > topLabelOrShape, above);
+    }
+
+    // Each picture is its own artwork at every size it holds, not merely some picture.
+    void picturesAreTheirArtwork() {
+        ui::Form1 form;
+        const struct { const char* control; const char* stem; QList<int> sizes; } pictures[] = {
+            {"Form1", "quorvel", {16, 24, 32, 48, 64}},
+            {"Command1", "calculate", {32, 64}},
+            {"Command2", "clock", {32, 64}},
+        };
+        for (const auto& p : pictures) {
+            const QString control = QString::fromUtf8(p.control);
+            const QIcon icon = control == form.objectName() ? form.windowIcon()
+                                                             : form.findChild<QPushButton*>(control)->icon();
+            for (int size : p.sizes) {
+                const QString art = QStringLiteral(":/icons/%1-%2.png").arg(QString::fromUtf8(p.stem)).arg(size);
+                QVERIFY2(!QImage(art).isNull(), qPrintable(art));
+                QCOMPARE(icon.pixmap(QSize(size, size), 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                         QImage(art).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+            }
+        }
     }
 };
 

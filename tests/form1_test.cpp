@@ -204,12 +204,25 @@ private slots:
         for (const char* name : kResultLabels) QVERIFY(Child<QLabel>(*form_, name)->text().isEmpty());
     }
 
-    void spacePressesTheFocusedButton() {
+    void spaceAndEnterPressTheFocusedButton_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    }
+    void spaceAndEnterPressTheFocusedButton() {
+        QFETCH(int, key);
         TypeFields(*form_, kWorked);
         auto* command1 = Child<QPushButton>(*form_, "Command1");
         command1->setFocus();
-        QVERIFY(AnswerTheBox(*form_, [&] { QTest::keyClick(command1, Qt::Key_Space); }).shown);
+        QVERIFY(AnswerTheBox(*form_, [&] { QTest::keyClick(command1, Qt::Key(key)); }).shown);
         QCOMPARE(Child<QLabel>(*form_, "Label9")->text(), QStringLiteral("7.7秒"));
+    }
+
+    void aClickGivesTheButtonTheFocus() {
+        TypeFields(*form_, kWorked);
+        QVERIFY(PressCalculate(*form_).shown);
+        QCOMPARE(form_->focusWidget(), Child<QWidget>(*form_, "Command1"));
     }
 
     void label11KeepsItsSizeWhileLabel10Grows() {
@@ -250,12 +263,34 @@ private slots:
         QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });  // only if Close did nothing
         code = QCoreApplication::exec();
         QCOMPARE(code, 0);
+        QCOMPARE(form_->focusWidget(), Child<QWidget>(*form_, "Command2"));  // the click focused it
     }
 
-    void fieldsAreAnnouncedByTheirCaptions() {
-        QCOMPARE(Child<QLineEdit>(*form_, "Text5")->accessibleName(), QStringLiteral("仪器距近标尺距离D1"));
-        QCOMPARE(Child<QLineEdit>(*form_, "Text3")->accessibleName(), QStringLiteral("标尺读数a2"));
-        QVERIFY(!Child<QLabel>(*form_, "Label9")->accessibleName().isEmpty());
+    // What a screen reader announces for every control that has a value or an action.
+    void controlsAreAnnouncedByNameAndDescription() {
+        const struct { const char* control; const char* name; const char* description; } announced[] = {
+            {"Text5", "仪器距近标尺距离D1", "单位：米，例如：5"},
+            {"Text6", "仪器距远标尺距离D2", "单位：米，例如：45"},
+            {"Text1", "标尺读数a1", "单位：毫米，例如：1455"},
+            {"Text2", "标尺读数b1", "单位：毫米，例如：1440"},
+            {"Text3", "标尺读数a2", "单位：毫米，例如：1488"},
+            {"Text4", "标尺读数b2", "单位：毫米，例如：1470"},
+            {"Label10", "高差(a1-b1)", "单位：毫米"},
+            {"Label11", "高差(a2-b2)", "单位：毫米"},
+            {"Label6", "△", "高差变化的一半"},
+            {"Label9", "i角", "单位：秒"},
+            {"Label13", "检校值a2'", "单位：毫米"},
+            {"Label14", "检校值b2'", "单位：毫米"},
+            {"Label15", "日期", ""},
+            {"Label12", "时间", ""},
+            {"Command1", "计算", ""},
+            {"Command2", "关闭", ""},
+        };
+        for (const auto& a : announced) {
+            const QWidget* control = Child<QWidget>(*form_, a.control);
+            QCOMPARE(control->accessibleName(), QString::fromUtf8(a.name));
+            QCOMPARE(control->accessibleDescription(), QString::fromUtf8(a.description));
+        }
     }
 };
 
