@@ -1,7 +1,7 @@
 #pragma once
 
 // What the tests of the check and of the Calculate command share: the derived-fields
-// comparison and printers that show both sides of a failed comparison.
+// comparison, and printers so that a failed comparison shows both sides readably.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -27,6 +27,23 @@ inline testing::AssertionResult SameDerivedFields(const CheckRecord& now, const 
             changed += std::string(" ") + f.name + " " + std::to_string(f.before) + " -> " + std::to_string(f.now);
         }
     return same ? testing::AssertionSuccess() : testing::AssertionFailure() << "changed:" << changed;
+}
+
+inline void PrintTo(CheckOutcome o, std::ostream* os) {
+    switch (o) {
+        case CheckOutcome::DistanceMissing: *os << "DistanceMissing"; break;
+        case CheckOutcome::WithinLimit: *os << "WithinLimit"; break;
+        case CheckOutcome::OverLimit: *os << "OverLimit"; break;
+    }
+}
+
+inline void PrintTo(CheckRefusal r, std::ostream* os) {
+    switch (r) {
+        case CheckRefusal::None: *os << "None"; break;
+        case CheckRefusal::DistanceMissing: *os << "DistanceMissing"; break;
+        case CheckRefusal::EqualDistances: *os << "EqualDistances"; break;
+        case CheckRefusal::OutOfRange: *os << "OutOfRange"; break;
+    }
 }
 
 }  // namespace calc
