@@ -5,7 +5,7 @@
 # with a session bus a screen reader still finds its window. Needs build/ (tools/build.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/setup-deps.sh xdotool imagemagick dbus-bin at-spi2-core python3-pyatspi
+bash tools/setup-deps.sh xdotool imagemagick dbus-bin dbus-daemon at-spi2-core python3-pyatspi
 program=$PWD/build/app/quorvel
 test -x "$program"
 work=$(mktemp -d)
