@@ -36,6 +36,11 @@ expect_no_display 'quorvel: cannot open a display (DISPLAY is not set)' DISPLAY=
 expect_no_display "quorvel: cannot open the display \":$dead\"" DISPLAY=":$dead"
 expect_no_display 'quorvel: cannot open the Wayland display "quorvel-none"' QT_QPA_PLATFORM=wayland \
   XDG_RUNTIME_DIR="$work/runtime" WAYLAND_DISPLAY=quorvel-none
+# Qt's environment still counts: on its offscreen platform the program needs no display.
+status=0
+"${clean_env[@]}" QT_QPA_PLATFORM=offscreen timeout 3 "$program" >/dev/null 2>&1 || status=$?
+[ "$status" -eq 124 ] || fail "with QT_QPA_PLATFORM=offscreen it ended with status $status instead of running"
+echo "QT_QPA_PLATFORM=offscreen -> runs"
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!
