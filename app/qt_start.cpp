@@ -28,6 +28,7 @@ struct HeldMessage {
 
 std::mutex heldMutex;  // the X event thread may log while the platform starts
 std::vector<HeldMessage> held;
+bool watching = false;
 QtMessageHandler previousHandler = nullptr;
 
 std::string Quoted(const QByteArray& name) { return "\"" + name.toStdString() + "\""; }
@@ -52,6 +53,12 @@ std::string NoDisplayLine() {
 
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
+        // Someone tracing a broken Qt installation asks for Qt's own account of the failure.
+        if (qEnvironmentVariableIsSet("QT_DEBUG_PLUGINS")) {
+            const std::lock_guard lock(heldMutex);
+            for (const HeldMessage& m : held) std::fprintf(stderr, "%s\n", qUtf8Printable(m.text));
+            std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+        }
         std::fputs(NoDisplayLine().c_str(), stderr);
         std::fflush(stderr);
         std::_Exit(1);  // inside QApplication's constructor: no destructors, no abort()
@@ -75,14 +82,17 @@ void KeepSessionBusFromAutolaunching() {
 #endif
 }
 
-PlatformStartWatch::PlatformStartWatch() { previousHandler = qInstallMessageHandler(HoldMessage); }
+PlatformStartWatch::PlatformStartWatch() {
+    previousHandler = qInstallMessageHandler(HoldMessage);
+    watching = true;
+}
 
 PlatformStartWatch::~PlatformStartWatch() { Started(); }
 
 void PlatformStartWatch::Started() {
-    if (!previousHandler) return;
+    if (!watching) return;
     qInstallMessageHandler(previousHandler);
-    previousHandler = nullptr;
+    watching = false;
     std::vector<HeldMessage> messages;
     {
         const std::lock_guard lock(heldMutex);

@@ -20,7 +20,8 @@ void KeepSessionBusFromAutolaunching();
 
 // Qt ends a start without a display in qFatal and abort(), after lines of its own. While a
 // watch lives, Qt's messages are held; a fatal one ends the program with one line naming the
-// display and status 1. Started() hands the held messages on and ends the watch.
+// display and status 1 (Qt's own lines come first only with QT_DEBUG_PLUGINS set). Started()
+// hands the held messages on and ends the watch.
 class PlatformStartWatch {
 public:
     PlatformStartWatch();
