@@ -1,11 +1,16 @@
 #include <QApplication>
 
+#include "app/qt_start.h"
 #include "ui/form1.h"
 
 // Hands control to Qt: the one window is created (its Load runs), shown with the focus in
 // the first field, and the event loop runs until the window closes or Close is pressed.
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
+    app::QtArguments qtArguments(argc > 0 ? argv[0] : nullptr);
+    app::KeepSessionBusFromAutolaunching();
+    app::PlatformStartWatch watch;
+    QApplication application(qtArguments.argc, qtArguments.argv);
+    watch.Started();
     QApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION_TEXT));
     QApplication::setDesktopFileName(QStringLiteral(QUORVEL_APP_ID));  // the icon on Wayland
     ui::Form1 form;

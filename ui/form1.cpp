@@ -6,7 +6,6 @@
 #include <QLocale>
 #include <QTimer>
 #include <array>
-#include <limits>
 #include <string>
 
 #include "ui/calculate_command.h"
@@ -39,6 +38,9 @@ struct LabelSpec {
 constexpr qreal kWindowPoints = 9;
 constexpr qreal kResultPoints = 14.25;
 constexpr int kTickMilliseconds = 1000;
+// Qt's own default: a paste of any size is cut here at once, where an unbounded field froze
+// the window for seconds and kept hundreds of megabytes of undo steps. No number needs more.
+constexpr int kFieldCharacters = 32767;
 
 // The result labels: red (or green) 14.25-point bold italic underlined, empty at start.
 constexpr LabelSpec Result(const char* name, int left, int top, int width, int height, Ink ink,
@@ -175,7 +177,7 @@ void Form1::CreateControls() {
         auto* f = new QLineEdit(this);
         f->setObjectName(QString::fromUtf8(name));
         f->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-        f->setMaxLength(std::numeric_limits<int>::max());  // no limit of our own
+        f->setMaxLength(kFieldCharacters);
         f->setGeometry(TwipsRect(left, top, width, height));
         return f;
     };
