@@ -159,8 +159,6 @@ private slots:
     void cleanup() { form_.reset(); }
 
     void bothEntriesAreDisabledBeforeACheck() {
-        QVERIFY(!Copy()->isEnabled());
-        QVERIFY(!Print()->isEnabled());
         QTest::keyClick(Child<QLineEdit>(*form_, "Text5"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
 
@@ -168,9 +166,13 @@ private slots:
         QApplication::sendEvent(Child<QLabel>(*form_, "Label9"), &click);
         QMenu* menu = OpenMenu();
         QVERIFY(menu && menu->isVisible());
+        QVERIFY(!Copy()->isEnabled());
+        QVERIFY(!Print()->isEnabled());
         QCOMPARE(AnnouncedEntries(*menu),
                  (QStringList{"复制检校记录 (disabled)", "打印检校记录... (disabled)"}));
         menu->close();
+        QTest::keyClick(Child<QLineEdit>(*form_, "Text5"), Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     void copiesTheRecordOfTheCheck_data() {

@@ -30,24 +30,29 @@ std::string PressedAtText(const QLocale& locale, const QDateTime& pressed) {
 
 CheckSheetActions::CheckSheetActions(QWidget& window, const QList<QWidget*>& fields)
     : QObject(&window), window_(window), fields_(fields) {
+    window.installEventFilter(this);
+    for (QWidget* field : fields_) field->installEventFilter(this);
+}
+
+void CheckSheetActions::MakeActions() {
+    if (copy_) return;
     const auto action = [&](const char* name, const char* text, QKeySequence shortcut, void (CheckSheetActions::*run)()) {
-        auto* a = new QAction(QString::fromUtf8(text), &window);
+        auto* a = new QAction(QString::fromUtf8(text), &window_);
         a->setObjectName(QString::fromUtf8(name));
         a->setShortcut(shortcut);
         a->setShortcutContext(Qt::WindowShortcut);  // the fields included
         a->setEnabled(false);
         connect(a, &QAction::triggered, this, run);
-        window.addAction(a);
+        window_.addAction(a);
         return a;
     };
     copy_ = action("copyCheckSheet", "复制检校记录", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &CheckSheetActions::Copy);
     print_ = action("printCheckSheet", "打印检校记录...", QKeySequence(Qt::CTRL | Qt::Key_P), &CheckSheetActions::Print);
-    window.installEventFilter(this);
-    for (QWidget* field : fields_) field->installEventFilter(this);
 }
 
 void CheckSheetActions::Keep(CheckSheet sheet) {
     sheet_ = std::move(sheet);
+    MakeActions();
     copy_->setEnabled(true);
     print_->setEnabled(true);
 }
@@ -72,6 +77,7 @@ bool CheckSheetActions::eventFilter(QObject* watched, QEvent* event) {
 
 void CheckSheetActions::ShowMenu(std::optional<QPoint> globalPosition) {
     if (!menu_) {
+        MakeActions();
         menu_ = new QMenu(&window_);
         menu_->setObjectName(QStringLiteral("checkSheetMenu"));
         menu_->setAccessibleName(QStringLiteral("检校记录"));

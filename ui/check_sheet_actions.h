@@ -35,15 +35,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void MakeActions();
     void ShowMenu(std::optional<QPoint> globalPosition);  // none: from the keyboard
     void Copy();
     void Print();
 
     QWidget& window_;
     QList<QWidget*> fields_;
+    // Made when first needed: both stay disabled, their shortcuts without effect, until a
+    // record is kept, so the start of the program need not wait for them.
     QAction* copy_ = nullptr;
     QAction* print_ = nullptr;
-    QMenu* menu_ = nullptr;  // built when first asked for
+    QMenu* menu_ = nullptr;
     std::optional<CheckSheet> sheet_;
 };
 
