@@ -17,8 +17,8 @@ xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 
-# No session bus: Qt would otherwise autolaunch one, whose window upsets nothing here but
-# costs time.
+# Nothing here needs a session bus; without this, Qt's D-Bus parts would autolaunch one
+# (dbus-launch maps an X window of its own on the display).
 LANG=zh_CN.UTF-8 QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: "$program" &
 app=$!
 # xdotool's name patterns do not match CJK text, so windows are found by the ASCII part of
