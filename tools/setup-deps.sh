@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgl-dev
   fonts-arphic-uming
   xvfb xauth
+  poppler-utils
   "$@"
 )
 

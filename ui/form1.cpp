@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ui/calculate_command.h"
+#include "ui/check_sheet_actions.h"
 #include "ui/clock_text.h"
 #include "ui/picture_button.h"
 #include "ui/rounded_outline.h"
@@ -93,6 +94,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     CreateControls();
     SetTabOrder();
     SetAccessibleNames();
+    checkSheet_ = new CheckSheetActions(*this, {Text5, Text6, Text1, Text2, Text3, Text4});
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -238,9 +240,11 @@ void Form1::SetAccessibleNames() {
 void Form1::Form1_Load() { SetCaption(*Label15, DateText(QLocale(), QDate::currentDate())); }
 
 void Form1::Command1_Click() {
+    const QDateTime pressed = QDateTime::currentDateTime();
     const std::array<std::string, 6> fields = {ReadField(*Text5), ReadField(*Text6), ReadField(*Text1),
                                                ReadField(*Text2), ReadField(*Text3), ReadField(*Text4)};
-    const CalculateResult result = CalculateCommand(record_, fields, QLocale().decimalPoint().toStdString());
+    const std::string separator = QLocale().decimalPoint().toStdString();
+    const CalculateResult result = CalculateCommand(record_, fields, separator);
     if (result.texts) {
         const ResultTexts& t = *result.texts;
         SetCaption(*Label10, QString::fromStdString(t.label10));
@@ -249,6 +253,7 @@ void Form1::Command1_Click() {
         SetCaption(*Label9, QString::fromStdString(t.label9));
         SetCaption(*Label13, QString::fromStdString(t.label13));
         SetCaption(*Label14, QString::fromStdString(t.label14));
+        checkSheet_->Keep(MakeCheckSheet(record_, t, result.message, PressedAtText(QLocale(), pressed), separator));
     }
     ShowMessageBox(*this, result.message);
 }

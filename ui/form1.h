@@ -11,6 +11,7 @@ class QTimer;
 
 namespace ui {
 
+class CheckSheetActions;
 class RoundedOutline;
 
 // The program's one window: the input fields, the formulas with their result labels, the
@@ -34,6 +35,7 @@ private:
     void SetAccessibleNames();
 
     calc::CheckRecord record_;
+    CheckSheetActions* checkSheet_ = nullptr;  // copy and print of the last completed check
 
     QLineEdit* Text1 = nullptr;
     QLineEdit* Text2 = nullptr;

@@ -1,0 +1,111 @@
+// The printed record, printed to a PDF file through QPrinter and read back with poppler's
+// tools: one A4 portrait page, every value on it, nothing beyond the margins, real glyphs.
+// With QUORVEL_PAGE_PDF set, the worked example's page is kept there (for the README).
+#include <QApplication>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "ui/calculate_command.h"
+#include "ui/check_sheet.h"
+#include "ui/check_sheet_page.h"
+#include "ui/song_font.h"
+
+namespace {
+
+constexpr double kA4WidthPt = 595.276, kA4HeightPt = 841.89, kMarginPt = 20 / 25.4 * 72;
+
+QString Run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+ui::CheckSheet SheetFor(const std::array<std::string, 6>& fields) {
+    calc::CheckRecord record;
+    const ui::CalculateResult result = ui::CalculateCommand(record, fields, ".");
+    if (!result.texts) qFatal("the check was refused");
+    return ui::MakeCheckSheet(record, *result.texts, result.message, "2026/12/22 9:41:07", ".");
+}
+
+}  // namespace
+
+class CheckSheetPageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void printsOneA4PageWithEveryValue_data() {
+        QTest::addColumn<QStringList>("fields");
+        QTest::newRow("worked example") << QStringList{"5", "45", "1455", "1440", "1488", "1470"};
+        QTest::newRow("long values") << QStringList{"0.0001", "45000", "-1455.123", "1440.777", "99999.99", "-0.0007"};
+    }
+    void printsOneA4PageWithEveryValue() {
+        QFETCH(QStringList, fields);
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+        if (pdftotext.isEmpty() || pdfinfo.isEmpty()) QSKIP("needs poppler-utils");
+        std::array<std::string, 6> texts;
+        for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = fields[int(i)].toStdString();
+        const ui::CheckSheet sheet = SheetFor(texts);
+
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("record.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        ui::SetUpCheckSheetPrinter(printer);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        QVERIFY(ui::PrintCheckSheet(printer, sheet));
+        const QByteArray keep = qgetenv("QUORVEL_PAGE_PDF");
+        if (!keep.isEmpty() && QByteArray(QTest::currentDataTag()) == "worked example") {
+            QFile::remove(QString::fromLocal8Bit(keep));
+            QVERIFY(QFile::copy(pdf, QString::fromLocal8Bit(keep)));
+        }
+
+        const QString info = Run(pdfinfo, {pdf});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+        const auto size = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts \\(A4\\)")).match(info);
+        QVERIFY2(size.hasMatch(), qPrintable(info));
+        const double pageWidth = size.captured(1).toDouble(), pageHeight = size.captured(2).toDouble();
+        QVERIFY(qAbs(pageWidth - kA4WidthPt) < 1 && qAbs(pageHeight - kA4HeightPt) < 1);  // portrait
+
+        const QString text = Run(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QStringList expected = {QString::fromStdString(sheet.title), QString::fromStdString(sheet.pressedAt),
+                                QString::fromStdString(sheet.verdict), QString::fromStdString(sheet.formula)};
+        for (const char* label : {"仪器型号", "仪器编号", "观测者", "记录者", "检查者", "日期"}) expected << QString::fromUtf8(label);
+        for (const ui::CheckSheetRow& row : sheet.values) {
+            const auto cell = [](const std::string& t) { return QRegularExpression::escape(QString::fromStdString(t)); };
+            expected << cell(row.item) + QStringLiteral(" +") + cell(row.value) + QStringLiteral(" +") + cell(row.unit);
+        }
+        for (int i = 0; i < 4; ++i) expected[i] = QRegularExpression::escape(expected[i]);
+        for (const QString& pattern : expected)
+            QVERIFY2(text.contains(QRegularExpression(pattern)), qPrintable(pattern + QStringLiteral(" not in\n") + text));
+
+        // Every word's box lies within the margins.
+        const QString boxes = Run(pdftotext, {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        static const QRegularExpression word(
+            QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+        int words = 0;
+        for (const auto& w : word.globalMatch(boxes)) {
+            ++words;
+            const double left = w.captured(1).toDouble(), top = w.captured(2).toDouble();
+            const double right = w.captured(3).toDouble(), bottom = w.captured(4).toDouble();
+            QVERIFY2(left >= kMarginPt - 1 && right <= pageWidth - kMarginPt + 1 && top >= kMarginPt - 1 &&
+                         bottom <= pageHeight - kMarginPt + 1,
+                     qPrintable(w.captured(0)));
+        }
+        QVERIFY(words > 40);
+
+        // Every character is drawn from the Song face itself, none from a stand-in face.
+        const QFontMetricsF song(ui::SongFont(11));
+        for (const uint c : text.toUcs4())
+            if (!QChar::isSpace(c)) QVERIFY2(song.inFontUcs4(c), qPrintable(QString::number(c, 16)));
+    }
+};
+
+QTEST_MAIN(CheckSheetPageTest)
+#include "check_sheet_page_test.moc"
