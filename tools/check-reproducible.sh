@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package twice from the committed tree, in two checkouts at different
 # paths, one after the other, under different time zones, locales and umasks, and proves the
-# two packages byte-identical and free of the build paths and the host's name.
+# two packages byte-identical and free of the build paths, the build date and the user's and
+# host's names.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup-deps.sh git dpkg-dev
@@ -33,10 +34,15 @@ echo "two builds, byte-identical: $(sha256sum "$first" | cut -d' ' -f1)"
 
 mkdir "$work/tree"
 dpkg-deb -R "$first" "$work/tree"
-for leak in "$work" "$PWD" "$(hostname)"; do
+leaks=("$work" "$PWD" "$HOME" "$(date -u '+%b %e %Y')")  # the last as __DATE__ writes it
+# Names shorter than six letters turn up by chance in compressed data.
+for name in "$(id -un)" "$(hostname)"; do
+  if [ ${#name} -ge 6 ]; then leaks+=("$name"); fi
+done
+for leak in "${leaks[@]}"; do
   if grep -rlaF -- "$leak" "$work/tree"; then
     echo "the package names the build: $leak" >&2
     exit 1
   fi
 done
-echo "no build path or host name in any file"
+echo "no build path, date, user or host name in any file"
