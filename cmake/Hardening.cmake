@@ -7,10 +7,11 @@ if(NOT QUORVEL_HARDENING OR MSVC OR APPLE OR QUORVEL_SANITIZE OR QUORVEL_BUILD_F
 endif()
 
 include(CheckCXXCompilerFlag)
-include(CheckPIESupported)
 
-check_pie_supported(LANGUAGES CXX)
-set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+# PIE is left to the compiler, which on Debian produces it by default, as dpkg-buildflags
+# assumes. Asking CMake for it adds -pie to the link, and link-time optimisation then builds
+# the Qt programs as PIE rather than the PIC Qt demands: qobject_cast stops finding Qt's
+# classes.
 
 set(quorvel_hardening_compile
   -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2 -fstack-protector-strong -Wformat -Werror=format-security

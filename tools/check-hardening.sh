@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Proves a program is built as Debian builds it: the release build's compile and link lines
 # carry every hardening flag of dpkg-buildflags (hardening=+all) plus stack clash and
-# control-flow protection, hardening-check passes, main starts with endbr64, and there is no
-# RUNPATH or RPATH.
+# control-flow protection, hardening-check passes (PIE among its tests: the compiler's default
+# on Debian), main starts with endbr64, and there is no RUNPATH or RPATH.
 #   tools/check-hardening.sh PROGRAM [build-dir]      (default build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,11 +16,11 @@ link="$build/app/CMakeFiles/quorvel.dir/link.txt"
 grep -q 'CMAKE_BUILD_TYPE:STRING=\(Release\|RelWithDebInfo\)' "$build/CMakeCache.txt"
 wanted=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CPPFLAGS
          DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS)
-for flag in $wanted -fstack-clash-protection -fcf-protection -fPIE; do
+for flag in $wanted -fstack-clash-protection -fcf-protection; do
   case "$flag" in -g | -O2 | -ffile-prefix-map=*) continue ;; esac  # not hardening
   grep -q -e " $flag\( \|$\)" "$flags" || { echo "compile flag $flag missing" >&2; exit 1; }
 done
-for flag in $(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get LDFLAGS) -pie; do
+for flag in $(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get LDFLAGS); do
   grep -q -e " $flag\( \|$\)" "$link" || { echo "link flag $flag missing" >&2; exit 1; }
 done
 echo "compile and link lines carry the hardening flags"
