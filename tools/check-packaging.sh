@@ -3,7 +3,7 @@
 # manual page, the addresses (none unless configured), the Windows version record (compiled by
 # MinGW's windres and parsed), the macOS Info.plist and icon, and the Debian package: built,
 # checked by lintian, installed with apt, its program hardened, started under Xvfb, closed
-# through the window system, removed again. Needs build/ (tools/build.sh) and build-bench/
+# through the window system, its startup notification seen on X11 and Wayland, removed again. Needs build/ (tools/build.sh) and build-bench/
 # (first_paint, startup_notice).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -93,10 +93,7 @@ echo "installed program: painted after $ms ms, title '$title', icon $icon, exit 
 test "$title" = "Quorvel程序"
 test "$icon" = 1
 test "$status" = 0
-# StartupNotify=true holds only if the program ends the launch feedback itself.
-notice=$(DISPLAY="$display" LANG=zh_CN.UTF-8 timeout 60 \
-  dbus-run-session -- build-bench/bench/startup_notice "quorvel-check-$$_TIME0" /usr/bin/quorvel 2>/dev/null)
-echo "startup notification on X11: the program sent '$notice'"
 grep -q '^StartupNotify=true$' "/usr/share/applications/$app_id.desktop"
+bash tools/check-startup-notify.sh /usr/bin/quorvel
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq quorvel >/dev/null
 echo "packaging checks passed"
