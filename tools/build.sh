@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Sets up what is missing, then configures and builds the optimised program and its tests
-# in build/.
+# Sets up what is missing, then configures and builds the optimised, hardened program and its
+# tests in build/ (the "default" preset of CMakePresets.json).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build --parallel "$(nproc)"
+cmake --preset default
+cmake --build --preset default --parallel "$(nproc)"

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Proves what ships: the installed layout, the desktop entry and metainfo (validated), the
-# Windows resource script (compiled by MinGW's windres), the macOS Info.plist (parsed), and
-# the Debian package: built, installed with apt, started under Xvfb, closed through the
-# window system, removed again. Needs build/ (tools/build.sh) and build-bench/ (first_paint).
+# manual page, the addresses (none unless configured), the Windows version record (compiled by
+# MinGW's windres and parsed), the macOS Info.plist and icon, and the Debian package: built,
+# checked by lintian, installed with apt, its program hardened, started under Xvfb, closed
+# through the window system, its startup notification seen on X11 and Wayland, removed again. Needs build/ (tools/build.sh) and build-bench/
+# (first_paint, startup_notice).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/setup-deps.sh desktop-file-utils appstream dpkg-dev binutils-mingw-w64-x86-64 x11-utils
+bash tools/setup-deps.sh desktop-file-utils appstream dpkg-dev binutils-mingw-w64-x86-64 x11-utils \
+  lintian man-db groff-base dbus
 app_id=org.quorvel.Quorvel
 work=$(mktemp -d)
 xvfb=
@@ -20,49 +23,78 @@ test -x "$work/stage/usr/bin/quorvel"
 test -n "$(find "$work/stage/usr/lib" -path '*/quorvel/libquorvel_print.so')"  # the print module
 for size in 16 24 32 48 64 128 256; do test -s "$share/icons/hicolor/${size}x${size}/apps/$app_id.png"; done
 test -s "$share/icons/hicolor/scalable/apps/$app_id.svg"
+test -s "$share/doc/quorvel/copyright"
+gzip -t "$share/doc/quorvel/changelog.gz" "$share/man/man1/quorvel.1.gz"
 desktop-file-validate "$share/applications/$app_id.desktop"
-appstreamcli validate --no-net "$share/metainfo/$app_id.metainfo.xml"
+appstreamcli validate --pedantic --no-net "$share/metainfo/$app_id.metainfo.xml"
 
-echo "== Windows resource script"
+echo "== manual page"
+zcat "$share/man/man1/quorvel.1.gz" > "$work/quorvel.1"
+groff -k -Tutf8 -man -ww -z "$work/quorvel.1" 2> "$work/groff.log"
+if [ -s "$work/groff.log" ]; then cat "$work/groff.log" >&2; exit 1; fi
+MANWIDTH=80 man -l "$share/man/man1/quorvel.1.gz" 2> "$work/man.log" > "$work/man.txt"
+if [ -s "$work/man.log" ]; then cat "$work/man.log" >&2; exit 1; fi
+for text in "请输入距离!" "D1与D2不能相等!" "数值超出范围!" "符合要求,可以使用" "i角>20,超限!" \
+            QT_QPA_PLATFORM QT_SCALE_FACTOR LC_ALL "EXIT STATUS" "206265"; do
+  grep -qF -- "$text" "$work/man.txt" || { echo "the manual page lacks $text" >&2; exit 1; }
+done
+echo "quorvel.1 renders without warnings ($(wc -l < "$work/man.txt") lines)"
+
+echo "== addresses"
+# Nothing invented: no address but the maintainer's reserved one unless given at configure
+# time, and given ones land in the metainfo and the package.
+if grep -rniE 'https?://|@[a-z0-9.-]+\.[a-z]+' "$share/metainfo" "$share/applications" \
+     build/packaging/debian-control "$share/doc/quorvel/copyright" | grep -v 'debian.org/doc/packaging-manuals' |
+     grep -v '@quorvel\.invalid'; then
+  echo "an address nobody configured ships" >&2
+  exit 1
+fi
+cmake -S . -B "$work/addresses" -DQUORVEL_BUILD_GUI=OFF -DQUORVEL_BUILD_TESTS=OFF \
+  -DQUORVEL_HOMEPAGE=https://quorvel.test -DQUORVEL_BUGTRACKER_URL=https://quorvel.test/issues \
+  -DQUORVEL_SCREENSHOT_URL=https://quorvel.test/screenshot.png \
+  -DQUORVEL_MAINTAINER_EMAIL=team@quorvel.test >/dev/null
+given="$work/addresses/packaging"
+grep -q '<url type="homepage">https://quorvel.test</url>' "$given/$app_id.metainfo.xml"
+grep -q '<url type="bugtracker">https://quorvel.test/issues</url>' "$given/$app_id.metainfo.xml"
+grep -q '<image>https://quorvel.test/screenshot.png</image>' "$given/$app_id.metainfo.xml"
+grep -q '^Homepage: https://quorvel.test$' "$given/debian-control"
+grep -q '^Maintainer: The Quorvel developers <team@quorvel.test>$' "$given/debian-control"
+appstreamcli validate --pedantic --no-net "$given/$app_id.metainfo.xml" >/dev/null
+echo "default: maintainer $(sed -n 's/^Maintainer: //p' build/packaging/debian-control) and no other address; configured ones appear"
+
+echo "== Windows version record"
 x86_64-w64-mingw32-windres --preprocessor=cpp build/packaging/quorvel.rc -O res -o "$work/quorvel.res"
-x86_64-w64-mingw32-windres -i "$work/quorvel.res" -O rc -o "$work/back.rc"
-grep -q "FILEVERSION 1, 0, 0, 0" "$work/back.rc"
-grep -q "PRODUCTVERSION 1, 0, 0, 0" "$work/back.rc"
-grep -q 'VALUE "FileVersion", "1.00"' "$work/back.rc"
-grep -q 'VALUE "ProductVersion", "1.00"' "$work/back.rc"
-grep -q "RT_GROUP_ICON" "$work/back.rc"
+python3 tools/check-windows-resource.py "$work/quorvel.res" packaging/windows/quorvel.ico ui/icons/png/quorvel-256.png
 
-echo "== macOS Info.plist"
-python3 - build/packaging/Info.plist <<'PY'
-import plistlib, sys
-with open(sys.argv[1], "rb") as f:
-    plist = plistlib.load(f)
-expected = {"CFBundleShortVersionString": "1.00", "CFBundleVersion": "1.0.0.0",
-            "CFBundleIconFile": "quorvel.icns", "CFBundleExecutable": "quorvel", "CFBundlePackageType": "APPL"}
-wrong = {k: plist.get(k) for k, v in expected.items() if plist.get(k) != v}
-if wrong:
-    sys.exit(f"Info.plist: unexpected {wrong}")
-print("Info.plist ok")
-PY
+echo "== macOS bundle"
+python3 tools/check-macos-bundle.py build/packaging/Info.plist packaging/macos/quorvel.icns
 
 echo "== Debian package"
-(cd build && cpack -G DEB >/dev/null)
-deb=$(realpath build/quorvel_1.0.0.0_amd64.deb)
+deb=$(bash tools/make-deb.sh build | tail -n 1)
 test "$(dpkg-deb -f "$deb" Version)" = 1.0.0.0
+test "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland
 echo "Depends: $(dpkg-deb -f "$deb" Depends)"
 echo "Size: $(stat -c %s "$deb") bytes, installed $(dpkg-deb -f "$deb" Installed-Size) KiB"
+lintian --fail-on error,warning --display-info "$deb" 2>&1 | grep -v 'running with root privileges' || true
+lintian --fail-on error,warning "$deb" >/dev/null 2>&1 || { echo "lintian: errors or warnings" >&2; exit 1; }
+echo "lintian: no error, no warning"
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
 test -x /usr/bin/quorvel
+bash tools/check-hardening.sh /usr/bin/quorvel build
 
-display=":$(( 300 + $$ % 400 ))"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# A display of our own: Xvfb picks a free number and writes it when it is ready.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
-for _ in $(seq 50); do DISPLAY="$display" xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+display=":$(head -n 1 "$work/display")"
+# A session bus of its own too: on a fresh display without one, the program can wait for it.
 read -r ms kib status icon title < <(DISPLAY="$display" LANG=zh_CN.UTF-8 timeout 60 \
-  build-bench/bench/first_paint Quorvel /usr/bin/quorvel 2>/dev/null)
+  dbus-run-session -- build-bench/bench/first_paint Quorvel /usr/bin/quorvel 2>/dev/null)
 echo "installed program: painted after $ms ms, title '$title', icon $icon, exit status $status after the close request"
 test "$title" = "Quorvel程序"
 test "$icon" = 1
 test "$status" = 0
+grep -q '^StartupNotify=true$' "/usr/share/applications/$app_id.desktop"
+bash tools/check-startup-notify.sh /usr/bin/quorvel
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq quorvel >/dev/null
 echo "packaging checks passed"

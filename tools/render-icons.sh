@@ -15,8 +15,13 @@ for size in 16 32 64; do
   rsvg-convert -w "$size" -h "$size" clock.svg -o "png/clock-$size.png"
 done
 
-# The platforms' own icon files, from the same PNGs: Windows (needs ImageMagick) and macOS
-# (needs png2icns, Debian: icnsutils).
+# The platforms' own icon files, from the same PNGs (both need ImageMagick); macOS wants
+# 512 and 1024 px as well, which nothing else uses and so are not committed.
 python3 ../../tools/make-windows-icon.py
-png2icns ../../packaging/macos/quorvel.icns png/quorvel-16.png png/quorvel-32.png png/quorvel-48.png \
-  png/quorvel-128.png png/quorvel-256.png >/dev/null
+large=$(mktemp -d)
+trap 'rm -rf "$large"' EXIT
+cp png/quorvel-{16,32,64,128,256}.png "$large"/
+for size in 512 1024; do
+  rsvg-convert -w "$size" -h "$size" quorvel.svg -o "$large/quorvel-$size.png"
+done
+python3 ../../tools/make-macos-icon.py "$large"
