@@ -35,7 +35,7 @@ if [ -s "$work/groff.log" ]; then cat "$work/groff.log" >&2; exit 1; fi
 MANWIDTH=80 man -l "$share/man/man1/quorvel.1.gz" 2> "$work/man.log" > "$work/man.txt"
 if [ -s "$work/man.log" ]; then cat "$work/man.log" >&2; exit 1; fi
 for text in "请输入距离!" "D1与D2不能相等!" "数值超出范围!" "符合要求,可以使用" "i角>20,超限!" \
-            QT_QPA_PLATFORM QT_SCALE_FACTOR LC_ALL "EXIT STATUS" "206265"; do
+            QT_QPA_PLATFORM QT_SCALE_FACTOR LC_ALL "EXIT STATUS" "206265" "复制检校记录" "打印检校记录"; do
   grep -qF -- "$text" "$work/man.txt" || { echo "the manual page lacks $text" >&2; exit 1; }
 done
 echo "quorvel.1 renders without warnings ($(wc -l < "$work/man.txt") lines)"
