@@ -2,20 +2,15 @@
 
 #include "ui/clock_text.h"
 
+// Every locale's clock is checked as a property on the real window (form1_locale_test); here
+// the window's own locale and the format rule.
 namespace {
 
-TEST(ClockText, TheTimeOfDayInTheLocalesOwnConventions) {
-    const struct { const char* locale; const char* morning; const char* midnight; const char* evening; } cases[] = {
-        {"zh_CN", "09:05:03", "00:00:00", "21:05:03"},
-        {"en_US", "9:05:03 AM", "12:00:00 AM", "9:05:03 PM"},
-        {"de_DE", "09:05:03", "00:00:00", "21:05:03"},
-    };
-    for (const auto& c : cases) {
-        const QLocale locale(QString::fromUtf8(c.locale));
-        EXPECT_EQ(ui::ClockText(locale, QTime(9, 5, 3)).toStdString(), c.morning) << c.locale;
-        EXPECT_EQ(ui::ClockText(locale, QTime(0, 0, 0)).toStdString(), c.midnight) << c.locale;
-        EXPECT_EQ(ui::ClockText(locale, QTime(21, 5, 3)).toStdString(), c.evening) << c.locale;
-    }
+TEST(ClockText, TheTimeOfDayOnTheWindowsLocale) {
+    const QLocale locale(QLocale::Chinese, QLocale::China);
+    EXPECT_EQ(ui::ClockText(locale, QTime(9, 5, 3)).toStdString(), "09:05:03");
+    EXPECT_EQ(ui::ClockText(locale, QTime(0, 0, 0)).toStdString(), "00:00:00");
+    EXPECT_EQ(ui::ClockText(locale, QTime(21, 5, 3)).toStdString(), "21:05:03");
 }
 
 TEST(ClockText, TheShortDateOfTheLocale) {
@@ -25,14 +20,19 @@ TEST(ClockText, TheShortDateOfTheLocale) {
     EXPECT_EQ(ui::DateText(QLocale("de_DE"), date).toStdString(), "05.03.24");
 }
 
-TEST(ClockText, TheTimeZoneFieldGoesWithItsBlanks) {
+TEST(ClockText, TheZoneGoesWithWhatSetsItOffAndTheDayPeriodBecomesAmPm) {
     const struct { const char* format; const char* kept; } cases[] = {
-        {"t HH:mm:ss", "HH:mm:ss"},      {"h:mm:ss AP t", "h:mm:ss AP"}, {"HH:mm:ss t", "HH:mm:ss"},
-        {"h:mm t AP", "h:mm AP"},        {"HH:mm:ss tttt", "HH:mm:ss"},  {"HH 'time' mm", "HH 'time' mm"},
-        {"H時mm分ss秒 t", "H時mm分ss秒"}, {"HH:mm:ss", "HH:mm:ss"},
+        {"t HH:mm:ss", "HH:mm:ss"},          {"h:mm:ss AP t", "h:mm:ss AP"},
+        {"HH:mm:ss t", "HH:mm:ss"},          {"h:mm t AP", "h:mm AP"},
+        {"HH:mm:ss tttt", "HH:mm:ss"},       {"HH 'time' mm", "HH 'time' mm"},
+        {"H時mm分ss秒 t", "H時mm分ss秒"},    {"HH:mm:ss", "HH:mm:ss"},
+        {"H:mm:ss (t)", "H:mm:ss"},          {"APh:mm:ss [t]", "APh:mm:ss"},
+        {"Bh:mm:ss [t]", "Aph:mm:ss"},       {"HH:mm:ss, t", "HH:mm:ss"},
+        {"h:mm:ss AP, t", "h:mm:ss AP"},     {"H:mm:ss 'ч'. t", "H:mm:ss 'ч'."},
+        {"'Klock' H.mm:ss (t)", "'Klock' H.mm:ss"}, {"HH:mm:ss '(t)' t", "HH:mm:ss '(t)'"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ui::WithoutTimeZone(QString::fromUtf8(c.format)).toStdString(), c.kept) << c.format;
+        EXPECT_EQ(ui::ClockFormat(QString::fromUtf8(c.format)).toStdString(), c.kept) << c.format;
 }
 
 }  // namespace

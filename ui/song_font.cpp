@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "ui/fallback_families.h"
+
 namespace ui {
 
 namespace {
@@ -24,6 +26,7 @@ void InstallSongSubstitutes() {
 QFont SongFont(qreal points, bool boldItalicUnderlined) {
     InstallSongSubstitutes();
     QFont font(QStringLiteral("宋体"));
+    font.setFamilies(QStringList{QStringLiteral("宋体")} + FallbackFamilies());
     font.setPointSizeF(points);
     font.setStyleHint(QFont::Serif);
 #if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
