@@ -114,7 +114,7 @@ void ExposeAsFrame(QWidget& window) { Mark(window, kFrame); }
 void ExposeCaptionAsText(QLabel& label) { Mark(label, kCaptionText); }
 
 void AnnounceCaptionChange(QLabel& label, const QString& oldText) {
-    if (!QAccessible::isActive() || !label.property(kCaptionText).toBool() || label.text() == oldText) return;
+    if (!label.property(kCaptionText).toBool() || label.text() == oldText) return;
     QAccessibleTextUpdateEvent event(&label, 0, oldText, label.text());
     QAccessible::updateAccessibility(&event);
 }
