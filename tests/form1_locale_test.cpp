@@ -3,7 +3,10 @@
 // writes has a glyph in its font chain.
 #include <QDateTime>
 #include <QLabel>
+#include <QFontDatabase>
+#include <QGlyphRun>
 #include <QRawFont>
+#include <QTextLayout>
 #include <QRegularExpression>
 #include <QTimeZone>
 #include <QTimer>
@@ -11,6 +14,7 @@
 
 #include "calc/number_text.h"
 #include "ui/clock_text.h"
+#include "ui/fallback_families.h"
 #include "ui/form1.h"
 #include "ui/song_font.h"
 
@@ -43,6 +47,15 @@ QStringList ZoneNames(const QLocale& locale) {
         names << zone.displayName(now, type, locale);
     names.removeAll(QString());
     return names;
+}
+
+QList<QGlyphRun> Runs(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    while (layout.createLine().isValid()) {
+    }
+    layout.endLayout();
+    return layout.glyphRuns();
 }
 
 }  // namespace
@@ -101,12 +114,15 @@ private slots:
     // caption, is in one of the window font's faces; in zh_CN all of it is in the Song face.
     void everyCharacterHasAGlyph() {
         const QStringList families = ui::SongFont(9).families();
-        QVERIFY(families.size() > 1);
+        for (const QString& fallback : ui::FallbackFamilies())
+            QVERIFY2(families.contains(fallback) && QFontDatabase::hasFamily(fallback), qPrintable(fallback + " is not installed"));
+        // The Song face as the window gets it, then each face of the list this system has
+        // (the other platforms' Song faces are not here).
         QList<QRawFont> faces;
         for (const QString& family : families) {
+            if (family != families.front() && !QFontDatabase::hasFamily(family)) continue;
             faces << QRawFont::fromFont(QFont(family));
             QVERIFY2(faces.last().isValid(), qPrintable(family));
-            // Each fallback is a face of that name, not something fontconfig put in its place.
             if (family != families.front()) QCOMPARE(faces.last().familyName(), family);
         }
 
@@ -138,8 +154,18 @@ private slots:
                 if (!invisible(c))
                     QVERIFY2(drawnBy(c) >= 0, qPrintable(QStringLiteral("%1: U+%2 %3").arg(locale.name()).arg(uint(c), 4, 16, QChar(u'0')).arg(QString::fromUcs4(&c, 1))));
 
-        for (char32_t c : written(QLocale(QLocale::Chinese, QLocale::China)).toUcs4())
-            if (!invisible(c)) QVERIFY2(drawnBy(c) == 0, qPrintable(QString::fromUcs4(&c, 1)));
+        // As Qt lays the text out in the window font: no glyph is the missing-glyph box, and
+        // in zh_CN every run is in the Song face.
+        const QFont font = ui::SongFont(9);
+        for (const QLocale& locale : AllLocales()) {
+            QString text = written(locale);
+            text.removeIf([&](QChar c) { return invisible(c.unicode()) || c.isSurrogate(); });
+            for (const QGlyphRun& run : Runs(text, font))
+                for (quint32 glyph : run.glyphIndexes())
+                    QVERIFY2(glyph != 0, qPrintable(locale.name() + ": a box in " + run.rawFont().familyName()));
+        }
+        for (const QGlyphRun& run : Runs(written(QLocale(QLocale::Chinese, QLocale::China)), font))
+            QCOMPARE(run.rawFont().familyName().toLower(), faces.front().familyName().toLower());
     }
 };
 

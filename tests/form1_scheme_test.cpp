@@ -47,7 +47,7 @@ struct NamedScheme {
 // that neither black nor white ink suits well.
 std::vector<NamedScheme> Schemes() {
     return {
-        {"darker", Scheme("#3a3a3a", "#ffffff", "#4f6b91")},
+        {"qt6ct darker", Scheme("#424245", "#ffffff", "#12608a")},
         {"adwaita dark", Scheme("#353535", "#eeeeec", "#15539e")},
         {"black", Scheme("#000000", "#ffffff", "#0000ff")},
         {"pale highlight", Scheme("#f0f0f0", "#000000", "#a6d2ff")},
