@@ -20,15 +20,15 @@ TEST(ClockText, TheShortDateOfTheLocale) {
     EXPECT_EQ(ui::DateText(QLocale("de_DE"), date).toStdString(), "05.03.24");
 }
 
-TEST(ClockText, TheZoneGoesWithWhatSetsItOffAndTheDayPeriodBecomesAmPm) {
+TEST(ClockText, TheZoneGoesWithWhatSetsItOffAndDayPeriodsAreTheLocalesOwn) {
     const struct { const char* format; const char* kept; } cases[] = {
-        {"t HH:mm:ss", "HH:mm:ss"},          {"h:mm:ss AP t", "h:mm:ss AP"},
-        {"HH:mm:ss t", "HH:mm:ss"},          {"h:mm t AP", "h:mm AP"},
+        {"t HH:mm:ss", "HH:mm:ss"},          {"h:mm:ss AP t", "h:mm:ss Ap"},
+        {"HH:mm:ss t", "HH:mm:ss"},          {"h:mm t AP", "h:mm Ap"},
         {"HH:mm:ss tttt", "HH:mm:ss"},       {"HH 'time' mm", "HH 'time' mm"},
-        {"H時mm分ss秒 t", "H時mm分ss秒"},    {"HH:mm:ss", "HH:mm:ss"},
-        {"H:mm:ss (t)", "H:mm:ss"},          {"APh:mm:ss [t]", "APh:mm:ss"},
+        {"H時mm分ss秒 t", "H時mm分ss秒"},    {"HH:mm:ss", "HH:mm:ss"},         {"a h:mm", "Ap h:mm"},
+        {"H:mm:ss (t)", "H:mm:ss"},          {"APh:mm:ss [t]", "Aph:mm:ss"},
         {"Bh:mm:ss [t]", "Aph:mm:ss"},       {"HH:mm:ss, t", "HH:mm:ss"},
-        {"h:mm:ss AP, t", "h:mm:ss AP"},     {"H:mm:ss 'ч'. t", "H:mm:ss 'ч'."},
+        {"h:mm:ss AP, t", "h:mm:ss Ap"},     {"H:mm:ss 'ч'. t", "H:mm:ss 'ч'."},
         {"'Klock' H.mm:ss (t)", "'Klock' H.mm:ss"}, {"HH:mm:ss '(t)' t", "HH:mm:ss '(t)'"},
     };
     for (const auto& c : cases)

@@ -89,8 +89,8 @@ private slots:
             if (!evening.contains(n(21))) {
                 ++twelveHour;
                 QVERIFY2(evening.contains(n(9)), where);
-                QVERIFY2(!locale.pmText().isEmpty() && evening.contains(locale.pmText(), Qt::CaseInsensitive), where + " " + evening.toUtf8());
-                QVERIFY2(morning.contains(locale.amText(), Qt::CaseInsensitive), where + " " + morning.toUtf8());
+                QVERIFY2(!locale.pmText().isEmpty() && evening.contains(locale.pmText()), where + " " + evening.toUtf8());
+                QVERIFY2(morning.contains(locale.amText()), where + " " + morning.toUtf8());
             }
         }
         QVERIFY(twelveHour > 0);  // the 12-hour branch ran

@@ -64,8 +64,9 @@ QString ClockText(const QLocale& locale, QTime time) {
 
 QString ClockFormat(const QString& longTimeFormat) {
     QList<Token> tokens = Tokens(longTimeFormat);
+    // Qt writes CLDR's day period "a" as AP, in capitals; Ap is the locale's text as it is.
     for (Token& t : tokens)
-        if (t.kind == Token::Field && (t.text.front() == u'B' || t.text.front() == u'b')) t.text = QStringLiteral("Ap");
+        if (t.kind == Token::Field && QStringLiteral("aAbB").contains(t.text.front())) t.text = QStringLiteral("Ap");
 
     for (qsizetype i = 0; i < tokens.size(); ++i) {
         if (tokens[i].kind != Token::Field || tokens[i].text.front() != u't') continue;

@@ -15,9 +15,9 @@ QString DateText(const QLocale& locale, QDate date);
 QString ClockText(const QLocale& locale, QTime time);
 
 // A Qt long time format as a clock's: the time-zone field goes with the blanks, brackets and
-// comma that set it off, and CLDR's flexible day period (B), which Qt would print as a
-// letter, becomes the locale's AM/PM text. Qt's short time format has no seconds, so the
-// long one is the base.
+// comma that set it off, and every day period (AP, or CLDR's flexible B, which Qt would
+// print as a letter) becomes the locale's own AM/PM text in its own case. Qt's short time
+// format has no seconds, so the long one is the base.
 QString ClockFormat(const QString& longTimeFormat);
 
 }  // namespace ui
