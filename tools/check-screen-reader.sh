@@ -2,7 +2,8 @@
 # Reads the window as a screen reader does. The built program runs under Xvfb in a private
 # D-Bus session with the AT-SPI bus and accessibility switched on; xdotool types the worked
 # example, presses Calculate and closes the verdict box; then python3-pyatspi must find the
-# six results, the date and the clock, each with what it is, or the check fails.
+# six results, the date and the clock, each with what it is, and must have heard the new
+# values announced as text changes, or the check fails.
 #   tools/check-screen-reader.sh            (needs build/, tools/build.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -36,6 +37,33 @@ LANG=zh_CN.UTF-8 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$progra
 app=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quorvel' | head -n 1)
 
+# A listener hears what a reader watching the window would: the text-change events.
+/usr/bin/python3 - "$work/events.json" "$work/stop" <<'PY' &
+import json, os, sys, time
+import pyatspi
+from gi.repository import GLib
+
+heard = []
+def on_change(event):
+    try:
+        heard.append([event.source.name, event.type, str(event.any_data)])
+    except Exception:
+        pass
+pyatspi.Registry.registerEventListener(on_change, "object:text-changed")
+started = time.monotonic()
+def stop_when_told():
+    if os.path.exists(sys.argv[2]) or time.monotonic() - started > 120:
+        pyatspi.Registry.stop()
+        return False
+    return True
+GLib.timeout_add(100, stop_when_told)
+pyatspi.Registry.start()
+with open(sys.argv[1], "w") as f:
+    json.dump(heard, f, ensure_ascii=False)
+PY
+listener=$!
+sleep 2
+
 # The focus starts in the D1 field; Tab walks the fields in reading order.
 for text in 5 45 1455 1440 1488 1470; do
   xdotool type --delay 20 "$text"
@@ -51,13 +79,17 @@ done
 [ -n "$box" ] || { echo "no verdict box appeared" >&2; exit 1; }
 xdotool key Return                    # closes the box
 sleep 1.5                             # the clock has ticked
+touch "$work/stop"
+wait "$listener"
 
 # Debian's own Python, which python3-pyatspi is installed for.
-/usr/bin/python3 - "$app" <<'PY'
-import datetime, re, sys, time
+/usr/bin/python3 - "$app" "$work/events.json" <<'PY'
+import datetime, json, re, sys, time
 import pyatspi
 
 pid = int(sys.argv[1])
+with open(sys.argv[2]) as f:
+    heard = json.load(f)
 expected = {  # accessible name: the text it must carry
     "高差(a1-b1)": "15", "高差(a2-b2)": "18", "△": "1.5mm",
     "i角": "7.7秒", "检校值a2'": "1486", "检校值b2'": "1470",
@@ -115,6 +147,11 @@ else:
     shown = now.replace(hour=int(m[1]), minute=int(m[2]), second=int(m[3]), microsecond=0)
     if abs((now - shown).total_seconds()) > 10:
         failures.append(f"时间: {clock!r} is not the time now")
+# Each new value was announced as inserted text of its label.
+for name, text in list(expected.items()) + [("时间", clock)]:
+    if not any(n == name and t == "object:text-changed:insert" and d == text for n, t, d in heard):
+        failures.append(f"{name}: no text-changed event announced {text!r}")
+print(f"{len(heard)} text-change events heard")
 if failures:
     print("screen-reader check failed:\n  " + "\n  ".join(failures), file=sys.stderr)
     sys.exit(1)
