@@ -55,9 +55,6 @@ std::vector<NamedScheme> Schemes() {
     };
 }
 
-const char* const kFixedInk[] = {"Label10", "Label11", "Label6", "Label9", "Label13", "Label14"};
-const char* const kGreenGround[] = {"Label8(4)", "Label8(8)"};
-
 bool Listed(const QString& name, std::initializer_list<const char*> names) {
     for (const char* n : names)
         if (name == QLatin1String(n)) return true;
