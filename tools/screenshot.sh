@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Starts the built program under Xvfb in a Chinese locale, types the worked example, presses
 # Calculate, closes the verdict box and saves the window as a PNG.
-#   tools/screenshot.sh [output.png]        (default docs/screenshot.png)
-# Needs xvfb, xdotool and imagemagick (import).
+#   tools/screenshot.sh [output.png [scheme.conf]]     (default docs/screenshot.png)
+# With a qt6ct colour scheme (/usr/share/qt6ct/colors/darker.conf) the program runs in that
+# scheme through qt6ct. Needs xvfb, xdotool and imagemagick (import), qt6ct for a scheme.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-docs/screenshot.png}
+scheme=${2:-}
 program=${QUORVEL_PROGRAM:-build/app/quorvel}
 work=$(mktemp -d)
 
@@ -13,11 +15,20 @@ work=$(mktemp -d)
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 app=
-trap '[ -n "$app" ] && kill "$app" 2>/dev/null; kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+config=
+trap '[ -n "$app" ] && kill "$app" 2>/dev/null; kill "$xvfb" 2>/dev/null; rm -rf "$work"; [ -z "$config" ] || rm -rf "$config"' EXIT
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n 1 "$work/display")"
 
-LANG=zh_CN.UTF-8 QT_QPA_PLATFORM=xcb "$program" &
+theme=()
+if [ -n "$scheme" ]; then
+  config=$(mktemp -d)
+  mkdir -p "$config/qt6ct"
+  printf '[Appearance]\ncolor_scheme_path=%s\ncustom_palette=true\nstyle=Fusion\n' "$(realpath "$scheme")" >"$config/qt6ct/qt6ct.conf"
+  theme=(env XDG_CONFIG_HOME="$config" QT_QPA_PLATFORMTHEME=qt6ct)
+fi
+
+LANG=zh_CN.UTF-8 QT_QPA_PLATFORM=xcb "${theme[@]}" "$program" &
 app=$!
 # xdotool's name patterns do not match CJK text, so windows are found by the ASCII part of
 # the title and by the process.

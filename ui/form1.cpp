@@ -8,11 +8,13 @@
 #include <array>
 #include <string>
 
+#include "ui/accessible_caption.h"
 #include "ui/calculate_command.h"
 #include "ui/check_sheet_actions.h"
 #include "ui/clock_text.h"
 #include "ui/picture_button.h"
 #include "ui/rounded_outline.h"
+#include "ui/scheme_colours.h"
 #include "ui/song_font.h"
 #include "ui/toolkit.h"
 #include "ui/twips.h"
@@ -20,9 +22,6 @@
 namespace ui {
 
 namespace {
-
-enum class Ink { ButtonText, Highlight, Red, Green };
-enum class Ground { Face, Green, White, Transparent };
 
 struct LabelSpec {
     const char* name;
@@ -68,16 +67,6 @@ QIcon IconFromSizes(const QString& stem, std::initializer_list<int> sizes) {
     return icon;
 }
 
-QColor InkColour(Ink ink, const QPalette& palette) {
-    switch (ink) {
-        case Ink::Highlight: return palette.color(QPalette::Highlight);
-        case Ink::Red: return QColor(255, 0, 0);
-        case Ink::Green: return QColor(0, 255, 0);
-        case Ink::ButtonText: break;
-    }
-    return palette.color(QPalette::ButtonText);
-}
-
 }  // namespace
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
@@ -85,10 +74,9 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Quorvel程序"));
     setWindowIcon(IconFromSizes(QStringLiteral("quorvel"), {16, 24, 32, 48, 64}));
     setFont(SongFont(kWindowPoints));
-    QPalette face = palette();
-    face.setColor(QPalette::Window, face.color(QPalette::Button));  // the 3D-face colour
-    setPalette(face);
+    FollowScheme(*this);
     setAutoFillBackground(true);
+    ExposeAsFrame(*this);
     setGeometry(TwipsRect(2640, 1455, 10125, 8520));  // the client area, not the frame
 
     CreateControls();
@@ -107,7 +95,6 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 }
 
 void Form1::CreateControls() {
-    const QPalette& windowPalette = palette();
     const auto label = [&](const LabelSpec& row) {
         auto* l = new QLabel(QString::fromUtf8(row.caption), this);
         l->setObjectName(QString::fromUtf8(row.name));
@@ -116,12 +103,7 @@ void Form1::CreateControls() {
         // A fixed label may be a pixel shorter than the fallback face's line: set on its
         // bottom, it loses blank leading above the digits rather than their underline.
         l->setAlignment((row.centred ? Qt::AlignHCenter : Qt::AlignLeft) | (row.autoSize ? Qt::AlignTop : Qt::AlignBottom));
-        QPalette p = windowPalette;
-        p.setColor(QPalette::WindowText, InkColour(row.ink, windowPalette));
-        if (row.ground == Ground::Green) p.setColor(QPalette::Window, QColor(0, 255, 0));
-        if (row.ground == Ground::White) p.setColor(QPalette::Window, QColor(255, 255, 255));
-        l->setPalette(p);
-        l->setAutoFillBackground(row.ground != Ground::Transparent);
+        PaintLabel(*l, row.ink, row.ground);
         l->setGeometry(TwipsRect(row.left, row.top, row.width, row.height));
         SetAutoSize(*l, row.autoSize);
         return l;
@@ -235,6 +217,7 @@ void Form1::SetAccessibleNames() {
         n.widget->setAccessibleName(QString::fromUtf8(n.name));
         n.widget->setAccessibleDescription(QString::fromUtf8(n.description));
     }
+    for (QLabel* value : {Label10, Label11, Label6, Label9, Label13, Label14, Label15, Label12}) ExposeCaptionAsText(*value);
 }
 
 void Form1::Form1_Load() { SetCaption(*Label15, DateText(QLocale(), QDate::currentDate())); }

@@ -2,18 +2,24 @@
 
 #include <QStringList>
 
+#include "ui/fallback_families.h"
+
 namespace ui {
 
 namespace {
 
 // Linux: AR PL UMing CN (the set-up installs it; at 9 pt it gives SimSun's 12-pixel line);
 // macOS: Songti SC / STSong. Windows has SimSun itself.
+const QStringList& SongFaces() {
+    static const QStringList faces = {QStringLiteral("AR PL UMing CN"), QStringLiteral("Songti SC"),
+                                      QStringLiteral("STSong")};
+    return faces;
+}
+
 void InstallSongSubstitutes() {
     static const bool installed = [] {
-        const QStringList songFaces = {QStringLiteral("AR PL UMing CN"), QStringLiteral("Songti SC"),
-                                       QStringLiteral("STSong")};
-        QFont::insertSubstitutions(QStringLiteral("SimSun"), songFaces);
-        QFont::insertSubstitutions(QStringLiteral("宋体"), songFaces);
+        QFont::insertSubstitutions(QStringLiteral("SimSun"), SongFaces());
+        QFont::insertSubstitutions(QStringLiteral("宋体"), SongFaces());
         return true;
     }();
     (void)installed;
@@ -24,6 +30,9 @@ void InstallSongSubstitutes() {
 QFont SongFont(qreal points, bool boldItalicUnderlined) {
     InstallSongSubstitutes();
     QFont font(QStringLiteral("宋体"));
+    // Qt tries a family's substitutes only after the whole list, so the Song faces are
+    // named before the fallbacks: Latin letters stay in the Song face.
+    font.setFamilies(QStringList{QStringLiteral("宋体")} + SongFaces() + FallbackFamilies());
     font.setPointSizeF(points);
     font.setStyleHint(QFont::Serif);
 #if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QAbstractButton>
 
+#include "ui/accessible_caption.h"
 #include "ui/calculate_command.h"
 
 namespace ui {
@@ -22,8 +23,10 @@ void SetAutoSize(QLabel& label, bool autoSize) {
 }
 
 void SetCaption(QLabel& label, const QString& text) {
+    const QString old = label.text();
     label.setText(text);
     if (label.property(kAutoSize).toBool()) label.resize(label.sizeHint());
+    AnnounceCaptionChange(label, old);
 }
 
 void ShowMessageBox(QWidget& owner, const CheckMessage& message) {
