@@ -1,6 +1,7 @@
 #include "ui/form1.h"
 
 #include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -58,10 +59,15 @@ constexpr LabelSpec Plain(const char* name, int left, int top, int width, int he
 
 // Qt decodes every file added to an icon at once, so an icon holds only the sizes the window
 // draws: title-bar and task-bar sizes, and the 32-pixel pictures with their 2× forms. The
-// large sizes belong to the installed icon theme.
+// large sizes belong to the installed icon theme. They are read as the PNGs they are: asked
+// to guess, Qt would load every image plugin installed on the machine to look at them.
 QIcon IconFromSizes(const QString& stem, std::initializer_list<int> sizes) {
     QIcon icon;
-    for (int size : sizes) icon.addFile(QStringLiteral(":/icons/%1-%2.png").arg(stem).arg(size), QSize(size, size));
+    for (int size : sizes) {
+        QImageReader reader(QStringLiteral(":/icons/%1-%2.png").arg(stem).arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
 
