@@ -1,5 +1,6 @@
 #include "ui/song_font.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace ui {
@@ -19,11 +20,24 @@ void InstallSongSubstitutes() {
     (void)installed;
 }
 
+// The installed family that stands for 宋体, looked up once. Asked for a family it lacks, the
+// font system would run its substitution and a fallback sort again for every size.
+QString SongFamily() {
+    static const QString family = [] {
+        InstallSongSubstitutes();
+        const QString song = QStringLiteral("宋体");
+        if (QFontDatabase::hasFamily(song)) return song;
+        for (const QString& face : QFont::substitutes(song))
+            if (QFontDatabase::hasFamily(face)) return face;
+        return song;  // none installed: the font system's own choice
+    }();
+    return family;
+}
+
 }  // namespace
 
 QFont SongFont(qreal points, bool boldItalicUnderlined) {
-    InstallSongSubstitutes();
-    QFont font(QStringLiteral("宋体"));
+    QFont font(SongFamily());
     font.setPointSizeF(points);
     font.setStyleHint(QFont::Serif);
 #if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
