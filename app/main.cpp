@@ -1,11 +1,13 @@
 #include <QApplication>
 
+#include "overlapped_start.h"
 #include "ui/form1.h"
 
 // Hands control to Qt: the one window is created (its Load runs), shown with the focus in
 // the first field, and the event loop runs until the window closes or Close is pressed.
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    const app::OverlappedStart overlapped;
     QApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION_TEXT));
     QApplication::setDesktopFileName(QStringLiteral(QUORVEL_APP_ID));  // the icon on Wayland
     ui::Form1 form;
