@@ -25,10 +25,12 @@ void InstallSongSubstitutes() {
 QString SongFamily() {
     static const QString family = [] {
         InstallSongSubstitutes();
+        // The plain list: hasFamily would also run the font system's alias resolution.
+        const QStringList installed = QFontDatabase::families();
         const QString song = QStringLiteral("宋体");
-        if (QFontDatabase::hasFamily(song)) return song;
+        if (installed.contains(song, Qt::CaseInsensitive)) return song;
         for (const QString& face : QFont::substitutes(song))
-            if (QFontDatabase::hasFamily(face)) return face;
+            if (installed.contains(face, Qt::CaseInsensitive)) return face;
         return song;  // none installed: the font system's own choice
     }();
     return family;
