@@ -9,6 +9,7 @@
 #include <array>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "ui/calculate_command.h"
 #include "ui/clock_text.h"
@@ -87,7 +88,6 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quorvel程序"));
     setWindowIcon(IconFromSizes(QStringLiteral("quorvel"), {16, 24, 32, 48, 64}));
-    setFont(SongFont(kWindowPoints));
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));  // the 3D-face colour
     setPalette(face);
@@ -109,12 +109,18 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 }
 
 void Form1::CreateControls() {
+    // Fonts come last where they can: at start-up the font database is still being filled on
+    // another thread (see app/), and whatever needs no font is done in the meantime.
+    const QIcon calculatePicture = IconFromSizes(QStringLiteral("calculate"), {32, 64});
+    const QIcon clockPicture = IconFromSizes(QStringLiteral("clock"), {32, 64});
+    struct PendingFont { QLabel* label; qreal points; bool emphasised; bool autoSize; };
+    std::vector<PendingFont> pendingFonts;
+
     const QPalette& windowPalette = palette();
     const auto label = [&](const LabelSpec& row) {
         auto* l = new QLabel(QString::fromUtf8(row.caption), this);
         l->setObjectName(QString::fromUtf8(row.name));
         l->setTextFormat(Qt::PlainText);
-        l->setFont(SongFont(row.points, row.emphasised));
         // A fixed label may be a pixel shorter than the fallback face's line: set on its
         // bottom, it loses blank leading above the digits rather than their underline.
         l->setAlignment((row.centred ? Qt::AlignHCenter : Qt::AlignLeft) | (row.autoSize ? Qt::AlignTop : Qt::AlignBottom));
@@ -125,7 +131,7 @@ void Form1::CreateControls() {
         l->setPalette(p);
         l->setAutoFillBackground(row.ground != Ground::Transparent);
         l->setGeometry(TwipsRect(row.left, row.top, row.width, row.height));
-        SetAutoSize(*l, row.autoSize);
+        pendingFonts.push_back({l, row.points, row.emphasised, row.autoSize});
         return l;
     };
     const auto outline = [&](const char* name, int left, int top, int width, int height) {
@@ -177,6 +183,12 @@ void Form1::CreateControls() {
     Label12 = label({"Label12", 8160, 7200, 1170, 420, "", kWindowPoints, Ink::ButtonText, Ground::Transparent, false, true, false});
     Label8[8] = label({"Label8(8)", 8520, 7800, 1560, 360, "Veskaran", 12, Ink::Highlight, Ground::Green, false, true, false});
 
+    setFont(SongFont(kWindowPoints));
+    for (const PendingFont& f : pendingFonts) {
+        f.label->setFont(SongFont(f.points, f.emphasised));
+        SetAutoSize(*f.label, f.autoSize);
+    }
+
     const auto field = [&](const char* name, int left, int top, int width, int height) {
         auto* f = new QLineEdit(this);
         f->setObjectName(QString::fromUtf8(name));
@@ -200,10 +212,8 @@ void Form1::CreateControls() {
         b->setAutoDefault(true);  // Enter presses the button that has the focus, and only that one
         return b;
     };
-    Command1 = button("Command1", IconFromSizes(QStringLiteral("calculate"), {32, 64}), QStringLiteral("计  算"),
-                      TwipsRect(7200, 6000, 1215, 975));
-    Command2 = button("Command2", IconFromSizes(QStringLiteral("clock"), {32, 64}), QStringLiteral("关  闭"),
-                      TwipsRect(7200, 7440, 1215, 855));
+    Command1 = button("Command1", calculatePicture, QStringLiteral("计  算"), TwipsRect(7200, 6000, 1215, 975));
+    Command2 = button("Command2", clockPicture, QStringLiteral("关  闭"), TwipsRect(7200, 7440, 1215, 855));
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
 }
