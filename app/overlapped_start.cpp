@@ -4,14 +4,31 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#if defined(QUORVEL_HAS_FONTCONFIG)
+#include <fontconfig/fontconfig.h>
+#endif
+
 namespace app {
 
-// QFontDatabase is thread-safe: the first font the window asks for waits only for what is
-// left of the filling. The bridge would otherwise connect at the first label.
-OverlappedStart::OverlappedStart() : fontFiller_([] { (void)QFontDatabase::families(); }) {
-    (void)QAccessible::isActive();
+OverlappedStart::OverlappedStart()
+    : fontFiller_([this] {
+#if defined(QUORVEL_HAS_FONTCONFIG)
+          // Parsing the configuration is half of the filling; Qt's own FcInit then finds it done.
+          FcInit();
+#endif
+          applicationStarted_.wait();  // the font database belongs to the QGuiApplication
+          (void)QFontDatabase::families();  // thread-safe: whoever comes first fills it
+      }) {}
+
+void OverlappedStart::ApplicationStarted() {
+    started_ = true;
+    applicationStarted_.count_down();
+    (void)QAccessible::isActive();  // the bridge would otherwise connect at the first label
 }
 
-OverlappedStart::~OverlappedStart() { fontFiller_.join(); }
+OverlappedStart::~OverlappedStart() {
+    if (!started_) applicationStarted_.count_down();
+    fontFiller_.join();
+}
 
 }  // namespace app

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <latch>
 #include <thread>
 
 namespace app {
 
-// The two slow first steps of every Qt window, run side by side instead of one after the
-// other: Qt's font database is filled on a helper thread while this thread connects the
-// accessibility bridge to the session bus. Make it right after the QApplication.
+// The slow first steps of every Qt window, run side by side instead of one after the other.
+// A helper thread reads the system's font configuration while Qt connects to the display, and
+// fills Qt's font database while this thread connects the accessibility bridge to the session
+// bus; the window's first font waits only for what is left. Make it before the QApplication
+// and call ApplicationStarted() right after.
 class OverlappedStart {
 public:
     OverlappedStart();
@@ -14,7 +17,11 @@ public:
     OverlappedStart(const OverlappedStart&) = delete;
     OverlappedStart& operator=(const OverlappedStart&) = delete;
 
+    void ApplicationStarted();
+
 private:
+    std::latch applicationStarted_{1};
+    bool started_ = false;
     std::thread fontFiller_;
 };
 

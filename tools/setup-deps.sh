@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ make cmake libgtest-dev
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libfontconfig-dev
   fonts-arphic-uming
   xvfb xauth
   "$@"
