@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "app/overlapped_start.h"
 #include "app/qt_start.h"
 #include "ui/form1.h"
 
@@ -9,11 +10,14 @@ int main(int argc, char* argv[]) {
     app::QtArguments qtArguments(argc > 0 ? argv[0] : nullptr);
     app::KeepSessionBusFromAutolaunching();
     app::PlatformStartWatch watch;
+    app::OverlappedStart overlapped;
     QApplication application(qtArguments.argc, qtArguments.argv);
     watch.Started();
+    overlapped.ApplicationStarted();
     QApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION_TEXT));
     QApplication::setDesktopFileName(QStringLiteral(QUORVEL_APP_ID));  // the icon on Wayland
     ui::Form1 form;
+    overlapped.WindowBuilt();
     form.show();
     form.activateWindow();
     return QApplication::exec();

@@ -6,14 +6,15 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <set>
 #include <string>
 
 namespace {
@@ -58,6 +59,25 @@ void AskToClose(Display* display, Window window) {
     XFlush(display);
 }
 
+// Windows come and go under us: a D-Bus autolaunch makes a 10x10 InputOnly window, on which
+// XDamageCreate fails with BadMatch, and a short-lived window may be gone before we ask about
+// it. Xlib's default handler would end this process and leave the program it started behind.
+int IgnoreError(Display*, XErrorEvent*) { return 0; }
+
+// Waits for the next X event; false once the program has ended without painting (or after a
+// minute), so a program that fails to start cannot hang the benchmark.
+bool NextEvent(Display* display, pid_t child, XEvent& event, bool& ended) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (XPending(display) == 0) {
+        ended = waitpid(child, nullptr, WNOHANG) == child;
+        if (ended || std::chrono::steady_clock::now() > deadline) return false;
+        pollfd connection{ConnectionNumber(display), POLLIN, 0};
+        poll(&connection, 1, 100);
+    }
+    XNextEvent(display, &event);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -68,6 +88,7 @@ int main(int argc, char* argv[]) {
     const std::string title = argv[1];
     Display* display = XOpenDisplay(nullptr);
     if (!display) return 2;
+    XSetErrorHandler(IgnoreError);
     int damageEvent = 0, damageError = 0;
     if (!XDamageQueryExtension(display, &damageEvent, &damageError)) return 2;
     const Window root = DefaultRootWindow(display);
@@ -82,12 +103,19 @@ int main(int argc, char* argv[]) {
     }
 
     // Damage is watched from creation on, so a paint that comes right after mapping is seen.
-    std::set<Window> mapped;
     Window target = 0;
     double milliseconds = -1;
     while (milliseconds < 0) {
         XEvent event;
-        XNextEvent(display, &event);
+        bool ended = false;
+        if (!NextEvent(display, child, event, ended)) {
+            std::fprintf(stderr, "first_paint: %s %s before its first paint\n", argv[2], ended ? "ended" : "hung");
+            if (!ended) {
+                kill(child, SIGKILL);
+                waitpid(child, nullptr, 0);
+            }
+            return 1;
+        }
         if (event.type == CreateNotify) {
             XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
         } else if (event.type == MapNotify) {

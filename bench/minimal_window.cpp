@@ -1,12 +1,11 @@
-// The floor the toolkit and the font set: one window with one CJK caption in the same Song
-// fallback face the program uses.
+// The floor the toolkit and the font set: a window of the program's client size (675x568)
+// with one CJK caption in the Song face the program falls back to, AR PL UMing CN 9 pt.
 #include <QApplication>
 #include <QLabel>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QFont::insertSubstitutions(QStringLiteral("宋体"), {QStringLiteral("AR PL UMing CN")});
-    QFont font(QStringLiteral("宋体"));
+    QFont font(QStringLiteral("AR PL UMing CN"));
     font.setPointSizeF(9);
     QLabel label(QStringLiteral("仪器距近标尺距离D1="));
     label.setFont(font);

@@ -1,33 +1,45 @@
 #!/usr/bin/env bash
 # Start-up time (start to first paint of the mapped window) and peak memory of the program,
-# side by side with a minimal one-label Qt window in the same font, under Xvfb.
-#   bench/startup.sh [runs]      (default 20; needs a build-bench/ made as the README says)
+# side by side with a minimal one-label Qt window of the same client size in the same font,
+# under Xvfb and inside one D-Bus session, as on a desktop (the accessibility bridge and the
+# platform theme talk to the session bus during start-up).
+#   bench/startup.sh [pairs]     (default 20; needs a build-bench/ made as the README says)
+# QUORVEL_BENCH_BUILD names another build directory; QUORVEL_BENCH_PROGRAM another program
+# to time in quorvel's place (say, a build of another branch).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runs=${1:-20}
+if [ -z "${QUORVEL_BENCH_SESSION:-}" ]; then
+  QUORVEL_BENCH_SESSION=1 exec dbus-run-session -- bash "$0" "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
+fi
+pairs=${1:-20}
 build=${QUORVEL_BENCH_BUILD:-build-bench}
-display=":$(( 500 + $$ % 400 ))"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null' EXIT
-export DISPLAY="$display" LANG=zh_CN.UTF-8 QT_QPA_PLATFORM=xcb
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-
-measure() {  # title program -> appends "ms kib" lines to a file named after the title
-  "$build/bench/first_paint" "$1" "$2" 2>/dev/null | awk '{ print $1, $2 }' >> "$work/$1"
-}
+program=${QUORVEL_BENCH_PROGRAM:-$build/app/quorvel}
 work=$(mktemp -d)
-measure Quorvel "$build/app/quorvel"; measure Minimal "$build/bench/minimal_window"  # warm the caches
+
+# Xvfb picks a free display itself: other programs on this machine may run their own.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+mkdir -m 700 "$work/runtime"
+export DISPLAY=":$(head -n 1 "$work/display")" LANG=zh_CN.UTF-8 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
+
+measure() {  # title program -> appends "ms kib" to a file named after the title
+  local line
+  line=$("$build/bench/first_paint" "$1" "$2") || { echo "no paint from $2" >&2; exit 1; }
+  echo "$line" | awk '{ print $1, $2 }' >> "$work/$1"
+}
+measure Quorvel "$program"; measure Minimal "$build/bench/minimal_window"  # warm the caches
 : > "$work/Quorvel"; : > "$work/Minimal"
-for _ in $(seq "$runs"); do  # alternated, so drift on a shared machine falls on both alike
-  measure Quorvel "$build/app/quorvel"
+for _ in $(seq "$pairs"); do  # interleaved, so drift on a shared machine falls on both alike
+  measure Quorvel "$program"
   measure Minimal "$build/bench/minimal_window"
 done
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 q_ms=$(cut -d' ' -f1 "$work/Quorvel" | median); m_ms=$(cut -d' ' -f1 "$work/Minimal" | median)
 q_kib=$(cut -d' ' -f2 "$work/Quorvel" | median); m_kib=$(cut -d' ' -f2 "$work/Minimal" | median)
-printf '%-16s %10s %12s\n' program "paint ms" "peak MiB"
+printf '%-16s %10s %12s   (%s interleaved pairs, medians)\n' program "paint ms" "peak MiB" "$pairs"
 printf '%-16s %10.1f %12.1f\n' quorvel "$q_ms" "$(echo "$q_kib / 1024" | bc -l)"
 printf '%-16s %10.1f %12.1f\n' minimal_window "$m_ms" "$(echo "$m_kib / 1024" | bc -l)"
 printf '%-16s %10.2f %12.2f\n' ratio "$(echo "$q_ms / $m_ms" | bc -l)" "$(echo "$q_kib / $m_kib" | bc -l)"
-rm -rf "$work"

@@ -120,12 +120,29 @@ double ReadDecimal(std::string_view s) {
 }  // namespace
 
 double ParseLeadingNumber(std::string_view text) {
-    // Most fields hold a few plain digits: read those at once.
-    if (!text.empty() && text.size() <= kExactDigits) {
-        std::uint64_t whole = 0;
-        std::size_t i = 0;
-        for (; i < text.size() && IsDigit(text[i]); ++i) whole = whole * 10 + static_cast<std::uint64_t>(text[i] - '0');
-        if (i == text.size()) return static_cast<double>(whole);
+    // Most fields hold a few plain digits, perhaps with decimals: read those at once. With at
+    // most 15 digits both the digits and the power of ten are exact doubles, so the one
+    // division is the correctly rounded value, the same ReadDecimal computes.
+    if (!text.empty() && text.size() <= kExactDigits + 1) {
+        std::uint64_t digits = 0;
+        std::size_t count = 0, point = text.size();
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            if (IsDigit(c)) {
+                digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+                ++count;
+            } else if (c == '.' && point == text.size()) {
+                point = i;
+            } else {
+                count = 0;  // anything else: the general reader
+                break;
+            }
+        }
+        if (count > 0 && count <= kExactDigits) {
+            const auto value = static_cast<double>(digits);
+            if (point == text.size()) return value;
+            return value / kExactPow10[text.size() - 1 - point];
+        }
     }
     for (char c : text)
         if (IsBlank(c)) return ParseLeadingNumber(WithoutBlanks(text));

@@ -1,5 +1,6 @@
 // Any text read as a field: never NaN, blanks never matter, prefixed numbers never negative;
 // and whatever single it gives is written and rounded without a wrong or non-finite digit.
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -60,6 +61,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (c != ' ' && c != '\t' && c != '\n') compact += c;
     if (compact.size() >= 2 && compact[0] == '&' && std::string_view("HhOo").find(compact[1]) != std::string_view::npos)
         Require(value >= 0.0);
+
+    // A plain decimal reads as the correctly rounded double, as the standard reader gives it.
+    const bool plainDecimal = text.find_first_not_of("0123456789.") == std::string::npos &&
+                              text.find_first_of("0123456789") != std::string::npos &&
+                              text.find('.') == text.rfind('.');
+    if (plainDecimal) {
+        double exact = 0;
+        const auto read = std::from_chars(text.data(), text.data() + text.size(), exact);
+        if (read.ec == std::errc() && read.ptr == text.data() + text.size()) Require(value == exact);
+    }
 
     const auto single = static_cast<float>(value);
     if (std::isfinite(single)) CheckWriters(single);

@@ -53,6 +53,30 @@ TEST(ParseLeadingNumber, PrefixedIntegersInEitherCaseAndNeverNegative) {
     EXPECT_EQ(ParseLeadingNumber("&H" + std::string(300, 'F')), kInf);
 }
 
+// Each is the correctly rounded double: up to 15 digits with or without a point, and past them.
+TEST(ParseLeadingNumber, DecimalsReadCorrectlyRounded) {
+    const struct { const char* text; double value; } cases[] = {
+        {"0.05", 0.05},
+        {"1455.30", 1455.3},
+        {"000.1", 0.1},
+        {"5.25", 5.25},
+        {"0.3", 0.3},
+        {"12345678901234.5", 12345678901234.5},
+        {"0.00000000000001", 1e-14},
+        {"123456789012345", 123456789012345.0},
+        {"1234567890123456", 1234567890123456.0},
+        {"1234567890.123456", 1234567890.123456},
+        {"0.000000000000001", 1e-15},
+        {"9007199254740993", 9007199254740992.0},  // a tie, to even
+        {"1.5x", 1.5},
+        {"1.5 ", 1.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ParseLeadingNumber(c.text), c.value);
+    }
+}
+
 TEST(ParseLeadingNumber, MinusZeroStaysAZero) {
     EXPECT_EQ(ParseLeadingNumber("-0"), 0.0);
     EXPECT_TRUE(std::signbit(ParseLeadingNumber("-0")));

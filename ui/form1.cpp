@@ -1,12 +1,14 @@
 #include "ui/form1.h"
 
 #include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTimer>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "ui/accessible_caption.h"
 #include "ui/calculate_command.h"
@@ -60,10 +62,15 @@ constexpr LabelSpec Plain(const char* name, int left, int top, int width, int he
 
 // Qt decodes every file added to an icon at once, so an icon holds only the sizes the window
 // draws: title-bar and task-bar sizes, and the 32-pixel pictures with their 2× forms. The
-// large sizes belong to the installed icon theme.
+// large sizes belong to the installed icon theme. They are read as the PNGs they are: asked
+// to guess, Qt would load every image plugin installed on the machine to look at them.
 QIcon IconFromSizes(const QString& stem, std::initializer_list<int> sizes) {
     QIcon icon;
-    for (int size : sizes) icon.addFile(QStringLiteral(":/icons/%1-%2.png").arg(stem).arg(size), QSize(size, size));
+    for (int size : sizes) {
+        QImageReader reader(QStringLiteral(":/icons/%1-%2.png").arg(stem).arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
 
@@ -73,7 +80,6 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quorvel程序"));
     setWindowIcon(IconFromSizes(QStringLiteral("quorvel"), {16, 24, 32, 48, 64}));
-    setFont(SongFont(kWindowPoints));
     FollowScheme(*this);
     setAutoFillBackground(true);
     ExposeAsFrame(*this);
@@ -95,17 +101,22 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 }
 
 void Form1::CreateControls() {
+    // Fonts come last where they can: at start-up the font database is still being filled on
+    // another thread (see app/), and whatever needs no font is done in the meantime.
+    const QIcon calculatePicture = IconFromSizes(QStringLiteral("calculate"), {32, 64});
+    const QIcon clockPicture = IconFromSizes(QStringLiteral("clock"), {32, 64});
+    struct PendingFont { QLabel* label; qreal points; bool emphasised; bool autoSize; };
+    std::vector<PendingFont> pendingFonts;
     const auto label = [&](const LabelSpec& row) {
         auto* l = new QLabel(QString::fromUtf8(row.caption), this);
         l->setObjectName(QString::fromUtf8(row.name));
         l->setTextFormat(Qt::PlainText);
-        l->setFont(SongFont(row.points, row.emphasised));
         // A fixed label may be a pixel shorter than the fallback face's line: set on its
         // bottom, it loses blank leading above the digits rather than their underline.
         l->setAlignment((row.centred ? Qt::AlignHCenter : Qt::AlignLeft) | (row.autoSize ? Qt::AlignTop : Qt::AlignBottom));
         PaintLabel(*l, row.ink, row.ground);
         l->setGeometry(TwipsRect(row.left, row.top, row.width, row.height));
-        SetAutoSize(*l, row.autoSize);
+        pendingFonts.push_back({l, row.points, row.emphasised, row.autoSize});
         return l;
     };
     const auto outline = [&](const char* name, int left, int top, int width, int height) {
@@ -157,6 +168,12 @@ void Form1::CreateControls() {
     Label12 = label({"Label12", 8160, 7200, 1170, 420, "", kWindowPoints, Ink::ButtonText, Ground::Transparent, false, true, false});
     Label8[8] = label({"Label8(8)", 8520, 7800, 1560, 360, "Veskaran", 12, Ink::Highlight, Ground::Green, false, true, false});
 
+    setFont(SongFont(kWindowPoints));
+    for (const PendingFont& f : pendingFonts) {
+        f.label->setFont(SongFont(f.points, f.emphasised));
+        SetAutoSize(*f.label, f.autoSize);
+    }
+
     const auto field = [&](const char* name, int left, int top, int width, int height) {
         auto* f = new QLineEdit(this);
         f->setObjectName(QString::fromUtf8(name));
@@ -180,10 +197,8 @@ void Form1::CreateControls() {
         b->setAutoDefault(true);  // Enter presses the button that has the focus, and only that one
         return b;
     };
-    Command1 = button("Command1", IconFromSizes(QStringLiteral("calculate"), {32, 64}), QStringLiteral("计  算"),
-                      TwipsRect(7200, 6000, 1215, 975));
-    Command2 = button("Command2", IconFromSizes(QStringLiteral("clock"), {32, 64}), QStringLiteral("关  闭"),
-                      TwipsRect(7200, 7440, 1215, 855));
+    Command1 = button("Command1", calculatePicture, QStringLiteral("计  算"), TwipsRect(7200, 6000, 1215, 975));
+    Command2 = button("Command2", clockPicture, QStringLiteral("关  闭"), TwipsRect(7200, 7440, 1215, 855));
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
 }

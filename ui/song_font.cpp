@@ -1,5 +1,6 @@
 #include "ui/song_font.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 #include "ui/fallback_families.h"
@@ -25,14 +26,32 @@ void InstallSongSubstitutes() {
     (void)installed;
 }
 
+// The installed family that stands for 宋体, looked up once. Asked for a family it lacks, the
+// font system would run its substitution and a fallback sort again for every size.
+QString SongFamily() {
+    static const QString family = [] {
+        InstallSongSubstitutes();
+        // The plain list: hasFamily would also run the font system's alias resolution.
+        const QStringList installed = QFontDatabase::families();
+        const QString song = QStringLiteral("宋体");
+        if (installed.contains(song, Qt::CaseInsensitive)) return song;
+        for (const QString& face : QFont::substitutes(song))
+            if (installed.contains(face, Qt::CaseInsensitive)) return face;
+        return song;  // none installed: the font system's own choice
+    }();
+    return family;
+}
+
 }  // namespace
 
 QFont SongFont(qreal points, bool boldItalicUnderlined) {
-    InstallSongSubstitutes();
-    QFont font(QStringLiteral("宋体"));
-    // Qt tries a family's substitutes only after the whole list, so the Song faces are
-    // named before the fallbacks: Latin letters stay in the Song face.
-    font.setFamilies(QStringList{QStringLiteral("宋体")} + SongFaces() + FallbackFamilies());
+    // The Song face first, found once; then faces for what it cannot draw. Qt would try the
+    // substitutes of 宋体 only after the whole list, so the list names the real face itself.
+    QFont font(SongFamily());
+    QStringList families{SongFamily()};
+    for (const QString& face : SongFaces())
+        if (!families.contains(face)) families << face;
+    font.setFamilies(families + FallbackFamilies());
     font.setPointSizeF(points);
     font.setStyleHint(QFont::Serif);
 #if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
