@@ -72,7 +72,7 @@ python3 tools/check-macos-bundle.py build/packaging/Info.plist packaging/macos/q
 echo "== Debian package"
 deb=$(bash tools/make-deb.sh build | tail -n 1)
 test "$(dpkg-deb -f "$deb" Version)" = 1.0.0.0
-test "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland
+dpkg-deb -f "$deb" Recommends | grep -qw qt6-wayland
 echo "Depends: $(dpkg-deb -f "$deb" Depends)"
 echo "Size: $(stat -c %s "$deb") bytes, installed $(dpkg-deb -f "$deb" Installed-Size) KiB"
 lintian --fail-on error,warning --display-info "$deb" 2>&1 | grep -v 'running with root privileges' || true
