@@ -111,9 +111,10 @@ private slots:
     }
 
     // Every character the writers, the date and the clock produce in any locale, and every
-    // caption, is in one of the window font's faces; in zh_CN all of it is in the Song face.
+    // caption, is in one of the faces of the written labels' font; in zh_CN all of it is in
+    // the Song face.
     void everyCharacterHasAGlyph() {
-        const QStringList families = ui::SongFont(9).families();
+        const QStringList families = ui::SongFont(9, false, ui::Coverage::EveryLocale).families();
         for (const QString& fallback : ui::FallbackFamilies())
             QVERIFY2(families.contains(fallback) && QFontDatabase::hasFamily(fallback), qPrintable(fallback + " is not installed"));
         // The Song face as the window gets it, then each face of the list this system has
@@ -127,6 +128,9 @@ private slots:
         }
 
         ui::Form1 form;
+        // The labels the program writes draw in that chain; captions need only the Song face.
+        for (const char* name : {"Label10", "Label11", "Label6", "Label9", "Label13", "Label14", "Label15", "Label12"})
+            QVERIFY2(form.findChild<QLabel*>(QString::fromUtf8(name))->font().families() == families, name);
         QString captions;
         for (const QLabel* label : form.findChildren<QLabel*>()) captions += label->text();
         captions += QStringLiteral("计  算关  闭秒mm");
@@ -154,9 +158,9 @@ private slots:
                 if (!invisible(c))
                     QVERIFY2(drawnBy(c) >= 0, qPrintable(QStringLiteral("%1: U+%2 %3").arg(locale.name()).arg(uint(c), 4, 16, QChar(u'0')).arg(QString::fromUcs4(&c, 1))));
 
-        // As Qt lays the text out in the window font: no glyph is the missing-glyph box, and
+        // As Qt lays the text out in that font: no glyph is the missing-glyph box, and
         // in zh_CN every run is in the Song face.
-        const QFont font = ui::SongFont(9);
+        const QFont font = ui::SongFont(9, false, ui::Coverage::EveryLocale);
         for (const QLocale& locale : AllLocales()) {
             QString text = written(locale);
             text.removeIf([&](QChar c) { return invisible(c.unicode()) || c.isSurrogate(); });

@@ -80,11 +80,11 @@ bool PrintCheckSheet(QPrinter& printer, const CheckSheet& sheet) {
     const double width = printable.width();
     double y = 0;
 
-    painter.setFont(SongFont(page::kTitlePoints));
+    painter.setFont(SongFont(page::kTitlePoints, false, Coverage::EveryLocale));
     s.Text(0, y, width, page::kTitleHeight, Utf8(sheet.title), Qt::AlignHCenter);
     y += page::kTitleHeight + page::kGap;
 
-    painter.setFont(SongFont(page::kTextPoints));
+    painter.setFont(SongFont(page::kTextPoints, false, Coverage::EveryLocale));
     s.Text(0, y, width, page::kLineHeight, QStringLiteral("检校日期：") + Utf8(sheet.pressedAt));
     y += page::kLineHeight;
     const double next = s.FillIn(0, y, QStringLiteral("仪器型号："));

@@ -105,7 +105,7 @@ void Form1::CreateControls() {
     // another thread (see app/), and whatever needs no font is done in the meantime.
     const QIcon calculatePicture = IconFromSizes(QStringLiteral("calculate"), {32, 64});
     const QIcon clockPicture = IconFromSizes(QStringLiteral("clock"), {32, 64});
-    struct PendingFont { QLabel* label; qreal points; bool emphasised; bool autoSize; };
+    struct PendingFont { QLabel* label; qreal points; bool emphasised; bool autoSize; Coverage coverage; };
     std::vector<PendingFont> pendingFonts;
     const auto label = [&](const LabelSpec& row) {
         auto* l = new QLabel(QString::fromUtf8(row.caption), this);
@@ -116,7 +116,9 @@ void Form1::CreateControls() {
         l->setAlignment((row.centred ? Qt::AlignHCenter : Qt::AlignLeft) | (row.autoSize ? Qt::AlignTop : Qt::AlignBottom));
         PaintLabel(*l, row.ink, row.ground);
         l->setGeometry(TwipsRect(row.left, row.top, row.width, row.height));
-        pendingFonts.push_back({l, row.points, row.emphasised, row.autoSize});
+        // The labels that start empty show what the program writes, in any locale's digits.
+        const Coverage coverage = *row.caption ? Coverage::Captions : Coverage::EveryLocale;
+        pendingFonts.push_back({l, row.points, row.emphasised, row.autoSize, coverage});
         return l;
     };
     const auto outline = [&](const char* name, int left, int top, int width, int height) {
@@ -170,7 +172,7 @@ void Form1::CreateControls() {
 
     setFont(SongFont(kWindowPoints));
     for (const PendingFont& f : pendingFonts) {
-        f.label->setFont(SongFont(f.points, f.emphasised));
+        f.label->setFont(SongFont(f.points, f.emphasised, f.coverage));
         SetAutoSize(*f.label, f.autoSize);
     }
 

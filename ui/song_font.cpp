@@ -44,14 +44,15 @@ QString SongFamily() {
 
 }  // namespace
 
-QFont SongFont(qreal points, bool boldItalicUnderlined) {
+QFont SongFont(qreal points, bool boldItalicUnderlined, Coverage coverage) {
     // The Song face first, found once; then faces for what it cannot draw. Qt would try the
     // substitutes of 宋体 only after the whole list, so the list names the real face itself.
     QFont font(SongFamily());
     QStringList families{SongFamily()};
     for (const QString& face : SongFaces())
         if (!families.contains(face)) families << face;
-    font.setFamilies(families + FallbackFamilies());
+    if (coverage == Coverage::EveryLocale) families += FallbackFamilies();
+    font.setFamilies(families);
     font.setPointSizeF(points);
     font.setStyleHint(QFont::Serif);
 #if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
