@@ -20,45 +20,13 @@
 
 #include "ui/clock_text.h"
 #include "ui/form1.h"
+#include "window_test_support.h"
 
 namespace {
 
-const char* const kFields[] = {"Text5", "Text6", "Text1", "Text2", "Text3", "Text4"};
-const QStringList kWorked = {"5", "45", "1455", "1440", "1488", "1470"};
+using namespace window_test;
+
 const QStringList kItems = {"D1", "D2", "a1", "b1", "a2", "b2", "高差(a1-b1)", "高差(a2-b2)", "△", "i角", "检校值a2'", "检校值b2'"};
-
-template <typename T>
-T* Child(QWidget& form, const char* name) {
-    T* child = form.findChild<T*>(QString::fromUtf8(name));
-    if (!child) qFatal("no control %s", name);
-    return child;
-}
-
-void TypeFields(QWidget& form, const QStringList& texts) {
-    for (int i = 0; i < texts.size(); ++i) {
-        auto* field = Child<QLineEdit>(form, kFields[i]);
-        field->clear();
-        QTest::keyClicks(field, texts[i]);
-    }
-}
-
-// Presses Calculate and answers its box with OK; returns what the clipboard held while the
-// box was up, so that a record taken only after the box would show.
-QString PressCalculate(QWidget& form) {
-    QString promptSeen;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return;
-        poll.stop();
-        promptSeen = box->text();
-        box->button(QMessageBox::Ok)->click();
-    });
-    poll.start();
-    QTest::mouseClick(Child<QPushButton>(form, "Command1"), Qt::LeftButton);
-    return promptSeen;
-}
 
 // The plain form the user gets, for the given values (item order) and verdict.
 QString ExpectedText(const QString& pressedAt, const QStringList& values, const QString& verdict) {

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "ui/form1.h"
+#include "window_test_support.h"
 
 namespace {
 
@@ -30,12 +31,7 @@ void Record(QAccessibleEvent* event) {
         announced.push_back({event->object(), static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted()});
 }
 
-template <typename T>
-T* Child(QWidget& form, const char* name) {
-    T* child = form.findChild<T*>(QString::fromUtf8(name));
-    if (!child) qFatal("no control %s", name);
-    return child;
-}
+using window_test::Child;
 
 QString AccessibleText(QAccessibleInterface* iface) {
     QAccessibleTextInterface* text = iface->textInterface();
@@ -44,15 +40,8 @@ QString AccessibleText(QAccessibleInterface* iface) {
 
 // Types the worked example and presses Calculate, answering the verdict box.
 void PressWorkedExample(QWidget& form) {
-    const char* const fields[] = {"Text5", "Text6", "Text1", "Text2", "Text3", "Text4"};
-    const char* const texts[] = {"5", "45", "1455", "1440", "1488", "1470"};
-    for (int i = 0; i < 6; ++i) QTest::keyClicks(Child<QLineEdit>(form, fields[i]), QString::fromUtf8(texts[i]));
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->button(QMessageBox::Ok)->click();
-    });
-    poll.start(5);
-    QTest::mouseClick(Child<QPushButton>(form, "Command1"), Qt::LeftButton);
+    window_test::TypeFields(form, window_test::kWorked);
+    window_test::PressCalculate(form);
 }
 
 }  // namespace

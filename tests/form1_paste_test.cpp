@@ -16,44 +16,14 @@
 #include "calc/check_record.h"
 #include "ui/calculate_command.h"
 #include "ui/form1.h"
+#include "window_test_support.h"
 
 namespace {
 
 constexpr int kCap = 32767;
 constexpr int kTenMegabytes = 10 * 1024 * 1024;
 
-const char* const kFields[] = {"Text5", "Text6", "Text1", "Text2", "Text3", "Text4"};
-const char* const kResultLabels[] = {"Label10", "Label11", "Label6", "Label9", "Label13", "Label14"};
-
-template <typename T>
-T* Child(QWidget& form, const char* name) {
-    T* child = form.findChild<T*>(QString::fromUtf8(name));
-    if (!child) qFatal("no control %s", name);
-    return child;
-}
-
-QStringList ResultCaptions(QWidget& form) {
-    QStringList captions;
-    for (const char* name : kResultLabels) captions << Child<QLabel>(form, name)->text();
-    return captions;
-}
-
-// Clicks Calculate, answers the box it raises and returns the box's prompt.
-QString PressCalculate(QWidget& form) {
-    QString prompt;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return;
-        poll.stop();
-        prompt = box->text();
-        box->button(QMessageBox::Ok)->click();
-    });
-    poll.start();
-    QTest::mouseClick(Child<QPushButton>(form, "Command1"), Qt::LeftButton);
-    return prompt;
-}
+using namespace window_test;
 
 }  // namespace
 
@@ -112,7 +82,7 @@ private slots:
 
         calc::CheckRecord record{};
         const ui::CalculateResult expected = ui::CalculateCommand(record, whole, ".");
-        QCOMPARE(PressCalculate(*form_), QString::fromStdString(expected.message.prompt));
+        QCOMPARE(PressCalculate(*form_).prompt, QString::fromStdString(expected.message.prompt));
         if (expected.texts) {
             const ui::ResultTexts& t = *expected.texts;
             const QStringList captions = {QString::fromStdString(t.label10), QString::fromStdString(t.label11),

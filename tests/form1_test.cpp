@@ -11,71 +11,11 @@
 
 #include "ui/clock_text.h"
 #include "ui/form1.h"
+#include "window_test_support.h"
 
 namespace {
 
-struct SeenBox {
-    bool shown = false;
-    QString prompt, title, okText;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    bool modal = false;
-    QStringList labelsBehind;  // the six result labels while the box was up
-};
-
-const char* const kResultLabels[] = {"Label10", "Label11", "Label6", "Label9", "Label13", "Label14"};
-const char* const kFields[] = {"Text5", "Text6", "Text1", "Text2", "Text3", "Text4"};
-
-template <typename T>
-T* Child(QWidget& form, const char* name) {
-    T* child = form.findChild<T*>(QString::fromUtf8(name));
-    if (!child) qFatal("no control %s", name);
-    return child;
-}
-
-QStringList ResultCaptions(QWidget& form) {
-    QStringList captions;
-    for (const char* name : kResultLabels) captions << Child<QLabel>(form, name)->text();
-    return captions;
-}
-
-// Runs press and answers the box it raises, noting what the box showed.
-template <typename Press>
-SeenBox AnswerTheBox(QWidget& form, Press press) {
-    SeenBox seen;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return;
-        poll.stop();
-        seen.shown = true;
-        seen.prompt = box->text();
-        seen.title = box->windowTitle();
-        seen.icon = box->icon();
-        seen.modal = box->isModal() || box->windowModality() != Qt::NonModal;
-        seen.okText = box->button(QMessageBox::Ok)->text();
-        seen.labelsBehind = ResultCaptions(form);
-        box->button(QMessageBox::Ok)->click();
-    });
-    poll.start();
-    press();
-    return seen;
-}
-
-// Presses Calculate with the mouse.
-SeenBox PressCalculate(QWidget& form) {
-    return AnswerTheBox(form, [&] { QTest::mouseClick(Child<QPushButton>(form, "Command1"), Qt::LeftButton); });
-}
-
-void TypeFields(QWidget& form, const QStringList& texts) {
-    for (int i = 0; i < texts.size(); ++i) {
-        auto* field = Child<QLineEdit>(form, kFields[i]);
-        field->clear();
-        QTest::keyClicks(field, texts[i]);
-    }
-}
-
-const QStringList kWorked = {"5", "45", "1455", "1440", "1488", "1470"};
+using namespace window_test;
 
 }  // namespace
 
