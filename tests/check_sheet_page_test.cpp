@@ -30,7 +30,7 @@ ui::CheckSheet SheetFor(const std::array<std::string, 6>& fields) {
     calc::CheckRecord record;
     const ui::CalculateResult result = ui::CalculateCommand(record, fields, ".");
     if (!result.texts) qFatal("the check was refused");
-    return ui::MakeCheckSheet(record, *result.texts, result.message, "2026/12/22 9:41:07", ".");
+    return ui::MakeCheckSheet(record, *result.texts, result.message, "2026/12/22 09:41:07", ".");
 }
 
 }  // namespace
