@@ -8,6 +8,7 @@
 # to time in quorvel's place (say, a build of another branch).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/x-session.sh
 if [ -z "${QUORVEL_BENCH_SESSION:-}" ]; then
   QUORVEL_BENCH_SESSION=1 exec dbus-run-session -- bash "$0" "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
 fi
@@ -16,14 +17,11 @@ build=${QUORVEL_BENCH_BUILD:-build-bench}
 program=${QUORVEL_BENCH_PROGRAM:-$build/app/quorvel}
 work=$(mktemp -d)
 
-# Xvfb picks a free display itself: other programs on this machine may run their own.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+xvfb=
+trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+start_xvfb "$work"
 mkdir -m 700 "$work/runtime"
-export DISPLAY=":$(head -n 1 "$work/display")" LANG=zh_CN.UTF-8 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
+export DISPLAY=$xvfb_display LANG=zh_CN.UTF-8 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
 
 measure() {  # title program -> appends "ms kib" to a file named after the title
   local line

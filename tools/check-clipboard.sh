@@ -5,6 +5,7 @@
 # found and loaded). Needs build/ (tools/build.sh); QUORVEL_PROGRAM picks another program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/x-session.sh
 bash tools/setup-deps.sh xdotool xclip
 program=${QUORVEL_PROGRAM:-build/app/quorvel}
 work=$(mktemp -d)
@@ -12,10 +13,8 @@ xvfb= app=
 cleanup() { [ -n "$app" ] && kill "$app" 2>/dev/null; [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+start_xvfb "$work"
+export DISPLAY=$xvfb_display
 
 # Nothing here needs a session bus; without this, Qt's D-Bus parts would autolaunch one
 # (dbus-launch maps an X window of its own on the display).
@@ -25,20 +24,8 @@ app=$!
 # the title and by the process.
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quorvel' | head -n 1)
 
-for text in 5 45 1455 1440 1488 1470; do  # the focus starts in D1; Tab walks the fields
-  xdotool type --delay 20 "$text"
-  xdotool key Tab
-done
-xdotool key space  # Command1 has the focus now
-box=
-other_window() {  # waits for a second window of the program and prints its id
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --pid "$app" 2>/dev/null | grep -v -x "$window" | head -n 1 && return
-    sleep 0.1
-  done
-  return 1
-}
-box=$(other_window) || { echo "no verdict box appeared" >&2; exit 1; }
+press_worked_example
+other_window "$app" "$window" >/dev/null || { echo "no verdict box appeared" >&2; exit 1; }
 sleep 0.3
 xdotool key Return  # closes the box
 sleep 0.5
@@ -63,7 +50,7 @@ grep -q '<td>高差(a2-b2)</td><td>18</td><td>mm</td>' "$work/html" || { echo "n
 echo "clipboard check passed"
 
 xdotool key ctrl+p
-dialog=$(other_window) || { echo "Ctrl+P opened no window" >&2; exit 1; }
+dialog=$(other_window "$app" "$window") || { echo "Ctrl+P opened no window" >&2; exit 1; }
 title=$(xdotool getwindowname "$dialog")
 [ "$title" = "打印检校记录" ] || { echo "Ctrl+P opened '$title', not the print dialog" >&2; exit 1; }
 echo "Ctrl+P opened the print dialog"

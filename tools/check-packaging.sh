@@ -7,6 +7,7 @@
 # (first_paint, startup_notice).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/x-session.sh
 bash tools/setup-deps.sh desktop-file-utils appstream dpkg-dev binutils-mingw-w64-x86-64 x11-utils \
   lintian man-db groff-base dbus
 app_id=org.quorvel.Quorvel
@@ -82,11 +83,8 @@ echo "lintian: no error, no warning"
 test -x /usr/bin/quorvel
 bash tools/check-hardening.sh /usr/bin/quorvel build
 
-# A display of our own: Xvfb picks a free number and writes it when it is ready.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-display=":$(head -n 1 "$work/display")"
+start_xvfb "$work"
+display=$xvfb_display
 # A session bus of its own too: on a fresh display without one, the program can wait for it.
 read -r ms kib status icon title < <(DISPLAY="$display" LANG=zh_CN.UTF-8 timeout 60 \
   dbus-run-session -- build-bench/bench/first_paint Quorvel /usr/bin/quorvel 2>/dev/null)

@@ -5,6 +5,7 @@
 # with a session bus a screen reader still finds its window. Needs build/ (tools/build.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/x-session.sh
 bash tools/setup-deps.sh xdotool imagemagick dbus-bin dbus-daemon at-spi2-core python3-pyatspi
 program=$PWD/build/app/quorvel
 test -x "$program"
@@ -42,10 +43,8 @@ status=0
 [ "$status" -eq 124 ] || fail "with QT_QPA_PLATFORM=offscreen it ended with status $status instead of running"
 echo "QT_QPA_PLATFORM=offscreen -> runs"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-display=":$(cat "$work/display")"
+start_xvfb "$work"
+display=$xvfb_display
 
 # Starts the program (any extra environment first, then "--" and its arguments), waits for
 # its window and leaves the window's id in $window and the process in $pid.

@@ -7,6 +7,7 @@
 #   tools/check-screen-reader.sh            (needs build/, tools/build.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/x-session.sh
 program=${QUORVEL_PROGRAM:-build/app/quorvel}
 
 if [ "${1:-}" != --inside ]; then
@@ -22,10 +23,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+start_xvfb "$work"
+export DISPLAY=$xvfb_display
 
 # Asking for the AT-SPI bus's address starts it (D-Bus activation); it ends with the session.
 for _ in $(seq 100); do
@@ -64,19 +63,8 @@ PY
 listener=$!
 sleep 2
 
-# The focus starts in the D1 field; Tab walks the fields in reading order.
-for text in 5 45 1455 1440 1488 1470; do
-  xdotool type --delay 20 "$text"
-  xdotool key Tab
-done
-xdotool key space                     # Command1 has the focus now
-box=
-for _ in $(seq 100); do
-  box=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | grep -v -x "$window" | head -n 1 || true)
-  [ -n "$box" ] && break
-  sleep 0.1
-done
-[ -n "$box" ] || { echo "no verdict box appeared" >&2; exit 1; }
+press_worked_example
+other_window "$app" "$window" >/dev/null || { echo "no verdict box appeared" >&2; exit 1; }
 xdotool key Return                    # closes the box
 sleep 1.5                             # the clock has ticked
 touch "$work/stop"

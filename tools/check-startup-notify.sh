@@ -7,6 +7,7 @@
 #   tools/check-startup-notify.sh [program]        (default /usr/bin/quorvel)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/x-session.sh
 program=$(realpath "${1:-/usr/bin/quorvel}")
 bash tools/setup-deps.sh xvfb dbus sway
 work=$(mktemp -d)
@@ -21,10 +22,8 @@ cleanup() {
 trap cleanup EXIT
 
 echo "== X11"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-notice=$(DISPLAY=":$(head -n 1 "$work/display")" LANG=C.UTF-8 timeout 60 \
+start_xvfb "$work"
+notice=$(DISPLAY=$xvfb_display LANG=C.UTF-8 timeout 60 \
   dbus-run-session -- build-bench/bench/startup_notice "quorvel-check-$$_TIME0" "$program" 2>/dev/null)
 echo "the program sent '$notice'"
 

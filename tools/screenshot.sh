@@ -6,19 +6,18 @@
 # scheme through qt6ct. Needs xvfb, xdotool and imagemagick (import), qt6ct for a scheme.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/x-session.sh
 out=${1:-docs/screenshot.png}
 scheme=${2:-}
 program=${QUORVEL_PROGRAM:-build/app/quorvel}
 work=$(mktemp -d)
 
-# Xvfb picks a free display and writes its number once it is ready.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
+xvfb=
 app=
 config=
-trap '[ -n "$app" ] && kill "$app" 2>/dev/null; kill "$xvfb" 2>/dev/null; rm -rf "$work"; [ -z "$config" ] || rm -rf "$config"' EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n 1 "$work/display")"
+trap '[ -n "$app" ] && kill "$app" 2>/dev/null; [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"; [ -z "$config" ] || rm -rf "$config"' EXIT
+start_xvfb "$work"
+export DISPLAY=$xvfb_display
 
 theme=()
 if [ -n "$scheme" ]; then
@@ -34,19 +33,8 @@ app=$!
 # the title and by the process.
 window=$(xdotool search --sync --onlyvisible --name '^Quorvel' | head -n 1)
 
-# The focus starts in the D1 field; Tab walks the fields in reading order.
-for text in 5 45 1455 1440 1488 1470; do
-  xdotool type --delay 20 "$text"
-  xdotool key Tab
-done
-xdotool key space                     # Command1 has the focus now
-box=
-for _ in $(seq 100); do
-  box=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | grep -v -x "$window" | head -n 1 || true)
-  [ -n "$box" ] && break
-  sleep 0.1
-done
-[ -n "$box" ] || { echo "no verdict box appeared" >&2; exit 1; }
+press_worked_example
+box=$(other_window "$app" "$window") || { echo "no verdict box appeared" >&2; exit 1; }
 sleep 0.3
 import -window "$box" "${out%.png}-box.png"
 xdotool key Return                    # closes the box
