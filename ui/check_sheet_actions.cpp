@@ -5,13 +5,11 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QWidget>
 
 #include "ui/check_sheet_clipboard.h"
-#include "ui/clock_text.h"
 #include "ui/print_module_loader.h"
 
 namespace ui {
@@ -24,14 +22,10 @@ bool IsMenuKey(const QKeyEvent& key) {
 
 }  // namespace
 
-std::string PressedAtText(const QLocale& locale, const QDateTime& pressed) {
-    return (DateText(locale, pressed.date()) + u' ' + ClockText(locale, pressed.time())).toStdString();
-}
-
 CheckSheetActions::CheckSheetActions(QWidget& window, const QList<QWidget*>& fields)
-    : QObject(&window), window_(window), fields_(fields) {
+    : QObject(&window), window_(window) {
     window.installEventFilter(this);
-    for (QWidget* field : fields_) field->installEventFilter(this);
+    for (QWidget* field : fields) field->installEventFilter(this);
 }
 
 void CheckSheetActions::MakeActions() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QPoint>
@@ -9,14 +8,10 @@
 #include "ui/check_sheet.h"
 
 class QAction;
-class QLocale;
 class QMenu;
 class QWidget;
 
 namespace ui {
-
-// The date and time a check record carries: the short date and the clock text of the locale.
-std::string PressedAtText(const QLocale& locale, const QDateTime& pressed);
 
 // Copy and Print of the last completed check, offered on the window's context menu and by
 // their shortcuts with the focus anywhere in the window. Both stay disabled until a record
@@ -41,7 +36,6 @@ private:
     void Print();
 
     QWidget& window_;
-    QList<QWidget*> fields_;
     // Made when first needed: both stay disabled, their shortcuts without effect, until a
     // record is kept, so the start of the program need not wait for them.
     QAction* copy_ = nullptr;

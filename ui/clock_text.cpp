@@ -62,6 +62,10 @@ QString ClockText(const QLocale& locale, QTime time) {
     return locale.toString(time, ClockFormat(locale.timeFormat(QLocale::LongFormat)));
 }
 
+QString DateAndClockText(const QLocale& locale, const QDateTime& moment) {
+    return DateText(locale, moment.date()) + u' ' + ClockText(locale, moment.time());
+}
+
 QString ClockFormat(const QString& longTimeFormat) {
     QList<Token> tokens = Tokens(longTimeFormat);
     // Qt writes CLDR's day period "a" as AP, in capitals; Ap is the locale's text as it is.

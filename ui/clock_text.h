@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QLocale>
 #include <QString>
 #include <QTime>
@@ -13,6 +14,9 @@ QString DateText(const QLocale& locale, QDate date);
 // The time of day alone, to the second, in the locale's own conventions: the locale's long
 // time format made fit for a clock by ClockFormat.
 QString ClockText(const QLocale& locale, QTime time);
+
+// A moment as a check record carries it: the short date, a blank and the clock text.
+QString DateAndClockText(const QLocale& locale, const QDateTime& moment);
 
 // A Qt long time format as a clock's: the time-zone field goes with the blanks, brackets and
 // comma that set it off, and every day period (AP, or CLDR's flexible B, which Qt would

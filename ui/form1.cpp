@@ -253,7 +253,7 @@ void Form1::Command1_Click() {
         SetCaption(*Label9, QString::fromStdString(t.label9));
         SetCaption(*Label13, QString::fromStdString(t.label13));
         SetCaption(*Label14, QString::fromStdString(t.label14));
-        checkSheet_->Keep(MakeCheckSheet(record_, t, result.message, PressedAtText(QLocale(), pressed), separator));
+        checkSheet_->Keep(MakeCheckSheet(record_, t, result.message, DateAndClockText(QLocale(), pressed).toStdString(), separator));
     }
     ShowMessageBox(*this, result.message);
 }

@@ -42,17 +42,23 @@ QString SongFamily() {
     return family;
 }
 
+// The Song face, then faces for what it cannot draw. Qt would try the substitutes of 宋体
+// only after the whole list, so the list names the Song faces themselves first.
+const QStringList& EveryLocaleFamilies() {
+    static const QStringList families = [] {
+        QStringList list{SongFamily()};
+        for (const QString& face : SongFaces())
+            if (!list.contains(face)) list << face;
+        return list + FallbackFamilies();
+    }();
+    return families;
+}
+
 }  // namespace
 
 QFont SongFont(qreal points, bool boldItalicUnderlined, Coverage coverage) {
-    // The Song face first, found once; then faces for what it cannot draw. Qt would try the
-    // substitutes of 宋体 only after the whole list, so the list names the real face itself.
     QFont font(SongFamily());
-    QStringList families{SongFamily()};
-    for (const QString& face : SongFaces())
-        if (!families.contains(face)) families << face;
-    if (coverage == Coverage::EveryLocale) families += FallbackFamilies();
-    font.setFamilies(families);
+    if (coverage == Coverage::EveryLocale) font.setFamilies(EveryLocaleFamilies());
     font.setPointSizeF(points);
     font.setStyleHint(QFont::Serif);
 #if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
