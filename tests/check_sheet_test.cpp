@@ -119,10 +119,7 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         form_ = std::make_unique<ui::Form1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QVERIFY(ShowActive(*form_));
     }
     void cleanup() { form_.reset(); }
 

@@ -37,10 +37,7 @@ private slots:
     void init() {
         QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
         form_ = std::make_unique<ui::Form1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QVERIFY(ShowActive(*form_));
     }
     void cleanup() { form_.reset(); }
 

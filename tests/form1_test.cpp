@@ -27,10 +27,7 @@ private:
 
     void ShowFreshForm() {
         form_ = std::make_unique<ui::Form1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QVERIFY(ShowActive(*form_));
     }
 
 private slots:

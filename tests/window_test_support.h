@@ -24,6 +24,14 @@ T* Child(QWidget& form, const char* name) {
     return child;
 }
 
+// Shows the window and waits until it is on screen and active, as a user finds it.
+[[nodiscard]] inline bool ShowActive(QWidget& form) {
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) return false;
+    form.activateWindow();
+    return QTest::qWaitForWindowActive(&form);
+}
+
 inline QStringList ResultCaptions(QWidget& form) {
     QStringList captions;
     for (const char* name : kResultLabels) captions << Child<QLabel>(form, name)->text();
