@@ -16,7 +16,7 @@ int main(int argc, char* argv[]) {
     overlapped.ApplicationStarted();
     QApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION_TEXT));
     QApplication::setDesktopFileName(QStringLiteral(QUORVEL_APP_ID));  // the icon on Wayland
-    ui::Form1 form;
+    ui::Form1 form(overlapped.Pictures());
     overlapped.WindowBuilt();
     form.show();
     form.activateWindow();

@@ -23,7 +23,12 @@ OverlappedStart::OverlappedStart()
 void OverlappedStart::ApplicationStarted() {
     started_ = true;
     applicationStarted_.count_down();
+    pictures_ = std::async(std::launch::async, ui::ReadWindowPictures);
     (void)QAccessible::isActive();  // the bridge would otherwise connect at the first label
+}
+
+ui::WindowPictures OverlappedStart::Pictures() {
+    return pictures_.valid() ? pictures_.get() : ui::ReadWindowPictures();
 }
 
 void OverlappedStart::WindowBuilt() {

@@ -1,16 +1,21 @@
 #pragma once
 
+#include <future>
 #include <latch>
 #include <thread>
+
+#include "ui/window_pictures.h"
 
 namespace app {
 
 // The slow first steps of every Qt window, run side by side instead of one after the other.
 // A helper thread reads the system's font configuration while Qt connects to the display, and
 // fills Qt's font database while this thread connects the accessibility bridge to the session
-// bus; the window's first font waits only for what is left. Make it before the QApplication,
-// call ApplicationStarted() right after and WindowBuilt() once the window has its fonts, so
-// that the helper has ended before the QApplication does.
+// bus; the window's first font waits only for what is left. A second thread decodes the
+// window's pictures meanwhile. (While Qt itself starts, it is slowed by any other thread
+// at work, so the pictures wait for it.) Make it before the QApplication, call
+// ApplicationStarted() right after, build the window with Pictures() and call WindowBuilt()
+// once the window has its fonts, so that the helpers have ended before the QApplication does.
 class OverlappedStart {
 public:
     OverlappedStart();
@@ -19,12 +24,14 @@ public:
     OverlappedStart& operator=(const OverlappedStart&) = delete;
 
     void ApplicationStarted();
+    ui::WindowPictures Pictures();
     void WindowBuilt();
 
 private:
     std::latch applicationStarted_{1};
     bool started_ = false;
     std::thread fontFiller_;
+    std::future<ui::WindowPictures> pictures_;
 };
 
 }  // namespace app

@@ -1,7 +1,5 @@
 #include "ui/form1.h"
 
-#include <QIcon>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -14,12 +12,14 @@
 #include "ui/calculate_command.h"
 #include "ui/check_sheet_actions.h"
 #include "ui/clock_text.h"
+#include "ui/default_font.h"
 #include "ui/picture_button.h"
 #include "ui/rounded_outline.h"
 #include "ui/scheme_colours.h"
 #include "ui/song_font.h"
 #include "ui/toolkit.h"
 #include "ui/twips.h"
+#include "ui/window_pictures.h"
 
 namespace ui {
 
@@ -60,32 +60,20 @@ constexpr LabelSpec Plain(const char* name, int left, int top, int width, int he
     return {name, left, top, width, height, caption, points, Ink::ButtonText, Ground::Face, centred, true, false};
 }
 
-// Qt decodes every file added to an icon at once, so an icon holds only the sizes the window
-// draws: title-bar and task-bar sizes, and the 32-pixel pictures with their 2× forms. The
-// large sizes belong to the installed icon theme. They are read as the PNGs they are: asked
-// to guess, Qt would load every image plugin installed on the machine to look at them.
-QIcon IconFromSizes(const QString& stem, std::initializer_list<int> sizes) {
-    QIcon icon;
-    for (int size : sizes) {
-        QImageReader reader(QStringLiteral(":/icons/%1-%2.png").arg(stem).arg(size), "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
-    }
-    return icon;
-}
-
 }  // namespace
 
-Form1::Form1(QWidget* parent) : QWidget(parent) {
+Form1::Form1(QWidget* parent) : Form1(ReadWindowPictures(), parent) {}
+
+Form1::Form1(const WindowPictures& pictures, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quorvel程序"));
-    setWindowIcon(IconFromSizes(QStringLiteral("quorvel"), {16, 24, 32, 48, 64}));
+    setWindowIcon(IconOf(pictures.window));
     FollowScheme(*this);
     setAutoFillBackground(true);
     ExposeAsFrame(*this);
     setGeometry(TwipsRect(2640, 1455, 10125, 8520));  // the client area, not the frame
 
-    CreateControls();
+    CreateControls(pictures);
     SetTabOrder();
     SetAccessibleNames();
     checkSheet_ = new CheckSheetActions(*this, {Text5, Text6, Text1, Text2, Text3, Text4});
@@ -100,11 +88,11 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     Text5->setFocus();
 }
 
-void Form1::CreateControls() {
+void Form1::CreateControls(const WindowPictures& pictures) {
     // Fonts come last where they can: at start-up the font database is still being filled on
     // another thread (see app/), and whatever needs no font is done in the meantime.
-    const QIcon calculatePicture = IconFromSizes(QStringLiteral("calculate"), {32, 64});
-    const QIcon clockPicture = IconFromSizes(QStringLiteral("clock"), {32, 64});
+    const QIcon calculatePicture = IconOf(pictures.calculate);
+    const QIcon clockPicture = IconOf(pictures.clock);
     struct PendingFont { QLabel* label; qreal points; bool emphasised; bool autoSize; Coverage coverage; };
     std::vector<PendingFont> pendingFonts;
     const auto label = [&](const LabelSpec& row) {
@@ -184,12 +172,15 @@ void Form1::CreateControls() {
         f->setGeometry(TwipsRect(left, top, width, height));
         return f;
     };
-    Text5 = field("Text5", 3960, 960, 615, 375);
-    Text6 = field("Text6", 7560, 960, 615, 375);
-    Text1 = field("Text1", 2040, 2040, 1215, 390);
-    Text2 = field("Text2", 3600, 2040, 1215, 375);
-    Text3 = field("Text3", 5160, 2040, 1215, 375);
-    Text4 = field("Text4", 6720, 2040, 1215, 375);
+    {
+        const ScopedDefaultFont windowFace(font());
+        Text5 = field("Text5", 3960, 960, 615, 375);
+        Text6 = field("Text6", 7560, 960, 615, 375);
+        Text1 = field("Text1", 2040, 2040, 1215, 390);
+        Text2 = field("Text2", 3600, 2040, 1215, 375);
+        Text3 = field("Text3", 5160, 2040, 1215, 375);
+        Text4 = field("Text4", 6720, 2040, 1215, 375);
+    }
 
     const auto button = [&](const char* name, const QIcon& picture, const QString& caption, QRect place) {
         auto* b = new PictureButton(picture, caption, this);

@@ -13,6 +13,7 @@ namespace ui {
 
 class CheckSheetActions;
 class RoundedOutline;
+struct WindowPictures;
 
 // The program's one window: the input fields, the formulas with their result labels, the
 // verdict box, the date, the clock and the Close button. It holds no arithmetic: it reads
@@ -22,6 +23,8 @@ class Form1 : public QWidget {
 
 public:
     explicit Form1(QWidget* parent = nullptr);
+    // With its pictures already read (the program reads them while Qt starts).
+    explicit Form1(const WindowPictures& pictures, QWidget* parent = nullptr);
 
 private slots:
     void Form1_Load();
@@ -30,7 +33,7 @@ private slots:
     void Timer1_Timer();
 
 private:
-    void CreateControls();
+    void CreateControls(const WindowPictures& pictures);
     void SetTabOrder();
     void SetAccessibleNames();
 
