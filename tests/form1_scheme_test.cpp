@@ -1,7 +1,10 @@
 // The window's colours under other colour schemes, at start and changed while it runs:
 // every caption drawn in a scheme colour reaches 3:1 against what it is drawn on, the
-// layout's fixed colours stay, and the scheme's colours follow the scheme.
+// layout's fixed colours stay, and the scheme's colours follow the scheme. The default font,
+// which menus and dialogs take, stays the system's.
 #include <QApplication>
+#include <QFontDatabase>
+#include <QLineEdit>
 #include <QLabel>
 #include <QStyle>
 #include <QStyleFactory>
@@ -178,6 +181,26 @@ private slots:
             ui::Form1 fresh;
             QCOMPARE(Colours(form), Colours(fresh));
         }
+    }
+
+    // The fields are made while the window's face is the default (Qt lays a new field out in
+    // the default font first); then the system's is the default again, and stays it.
+    void theDefaultFontStaysTheSystems() {
+        const QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+        QCOMPARE(QGuiApplication::font(), system);
+        ui::Form1 form;
+        QCOMPARE(QGuiApplication::font(), system);
+        for (const QLineEdit* field : form.findChildren<QLineEdit*>()) {
+            QCOMPARE(field->font(), form.font());
+            QCOMPARE(field->font().toString(), form.font().toString());
+        }
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        // Qt no longer takes the theme's font for a default a program has set; the window does.
+        QGuiApplication::setFont(QFont(QStringLiteral("Monospace"), 20));
+        QEvent themeChange(QEvent::ThemeChange);
+        QCoreApplication::sendEvent(form.windowHandle(), &themeChange);
+        QCOMPARE(QGuiApplication::font(), system);
     }
 
     // The ink drawn is the scheme's colour with its lightness moved just far enough.
