@@ -12,10 +12,11 @@ namespace app {
 // A helper thread reads the system's font configuration while Qt connects to the display, and
 // fills Qt's font database while this thread connects the accessibility bridge to the session
 // bus; the window's first font waits only for what is left. A second thread decodes the
-// window's pictures meanwhile. (While Qt itself starts, it is slowed by any other thread
-// at work, so the pictures wait for it.) Make it before the QApplication, call
-// ApplicationStarted() right after, build the window with Pictures() and call WindowBuilt()
-// once the window has its fonts, so that the helpers have ended before the QApplication does.
+// window's pictures meanwhile. It starts only once Qt has: while Qt loads its plugins, every
+// other busy thread of the process slows it (each change to the address space is then sent
+// to that thread's processor too), by about what the pictures would save. Make it before the
+// QApplication, call ApplicationStarted() right after, build the window with Pictures() and
+// call WindowBuilt() once the window has its fonts, so that the helpers end before Qt does.
 class OverlappedStart {
 public:
     OverlappedStart();

@@ -41,3 +41,6 @@ printf '%-16s %10s %12s   (%s interleaved pairs, medians)\n' program "paint ms" 
 printf '%-16s %10.1f %12.1f\n' quorvel "$q_ms" "$(echo "$q_kib / 1024" | bc -l)"
 printf '%-16s %10.1f %12.1f\n' minimal_window "$m_ms" "$(echo "$m_kib / 1024" | bc -l)"
 printf '%-16s %10.2f %12.2f\n' ratio "$(echo "$q_ms / $m_ms" | bc -l)" "$(echo "$q_kib / $m_kib" | bc -l)"
+# Each pair ran back to back, so its own ratio is free of the machine's drift over the run.
+pair_ratio=$(paste -d' ' "$work/Quorvel" "$work/Minimal" | awk '{ print $1 / $3 }' | median)
+printf '%-16s %10.2f   (the median of the %s pairs'"'"' own ratios)\n' "pair ratio" "$pair_ratio" "$pairs"
