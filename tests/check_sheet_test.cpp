@@ -14,7 +14,6 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -173,17 +172,11 @@ private slots:
     void theRecordIsTakenBeforeTheBox() {
         TypeFields(*form_, kWorked);
         QString duringBox;
-        QTimer poll;
-        poll.setInterval(5);
-        connect(&poll, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible()) return;
-            poll.stop();
-            duringBox = Copy()->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled");
-            box->button(QMessageBox::Ok)->click();
-        });
-        poll.start();
-        QTest::mouseClick(Child<QPushButton>(*form_, "Command1"), Qt::LeftButton);
+        WhileModal<QMessageBox>([&] { QTest::mouseClick(Child<QPushButton>(*form_, "Command1"), Qt::LeftButton); },
+                                [&](QMessageBox& box) {
+                                    duringBox = Copy()->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled");
+                                    box.button(QMessageBox::Ok)->click();
+                                });
         QCOMPARE(duringBox, QStringLiteral("enabled"));
     }
 
@@ -242,17 +235,11 @@ private slots:
     void ctrlPOpensThePrintDialog() {
         CheckAndCopy(kWorked);
         QString dialogSeen;
-        QTimer poll;
-        poll.setInterval(10);
-        connect(&poll, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible()) return;
-            poll.stop();
-            dialogSeen = QString::fromLatin1(dialog->metaObject()->className());
-            dialog->reject();
-        });
-        poll.start();
-        QTest::keyClick(Child<QLineEdit>(*form_, "Text4"), Qt::Key_P, Qt::ControlModifier);
+        WhileModal<QDialog>([&] { QTest::keyClick(Child<QLineEdit>(*form_, "Text4"), Qt::Key_P, Qt::ControlModifier); },
+                            [&](QDialog& dialog) {
+                                dialogSeen = QString::fromLatin1(dialog.metaObject()->className());
+                                dialog.reject();
+                            });
         QVERIFY2(dialogSeen.contains(QStringLiteral("PrintDialog")), qPrintable(dialogSeen));
     }
 };

@@ -55,27 +55,35 @@ struct SeenBox {
     QStringList labelsBehind;  // the six result labels while the box was up
 };
 
+// Runs press and, once a modal dialog of type Dialog is up, hands it to answer, which closes it.
+template <typename Dialog, typename Press, typename Answer>
+void WhileModal(Press press, Answer answer) {
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        poll.stop();
+        answer(*dialog);
+    });
+    poll.start();
+    press();
+}
+
 // Runs press and answers the box it raises with OK, noting what the box showed.
 template <typename Press>
 SeenBox AnswerTheBox(QWidget& form, Press press) {
     SeenBox seen;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return;
-        poll.stop();
+    WhileModal<QMessageBox>(press, [&](QMessageBox& box) {
         seen.shown = true;
-        seen.prompt = box->text();
-        seen.title = box->windowTitle();
-        seen.icon = box->icon();
-        seen.modal = box->isModal() || box->windowModality() != Qt::NonModal;
-        seen.okText = box->button(QMessageBox::Ok)->text();
+        seen.prompt = box.text();
+        seen.title = box.windowTitle();
+        seen.icon = box.icon();
+        seen.modal = box.isModal() || box.windowModality() != Qt::NonModal;
+        seen.okText = box.button(QMessageBox::Ok)->text();
         seen.labelsBehind = ResultCaptions(form);
-        box->button(QMessageBox::Ok)->click();
+        box.button(QMessageBox::Ok)->click();
     });
-    poll.start();
-    press();
     return seen;
 }
 
