@@ -9,9 +9,9 @@ namespace ui {
 
 namespace {
 
-// Qt decodes every file added to an icon at once, so only the drawn sizes are read; the
-// large sizes belong to the installed icon theme. They are read as the PNGs they are: asked
-// to guess, Qt would load every image plugin installed on the machine to look at them.
+// Only the sizes the window draws are read; the large ones belong to the installed icon
+// theme. They are read as the PNGs they are: asked to guess, Qt would load every image
+// plugin installed on the machine to look at them.
 QList<QImage> Read(const char* stem, std::initializer_list<int> sizes) {
     QList<QImage> images;
     for (int size : sizes) {
