@@ -4,18 +4,30 @@
 #include <QFontDatabase>
 #include <QStringList>
 
-#if defined(QUORVEL_HAS_FONTCONFIG)
-#include <fontconfig/fontconfig.h>
+#if defined(QUORVEL_READS_FONTCONFIG)
+#include <dlfcn.h>
 #endif
 
 namespace app {
 
+namespace {
+
+// Parsing the font configuration is half of the filling; Qt's own FcInit then finds it done.
+// The function is looked up in the fontconfig Qt has loaded rather than linked: a library
+// linked ahead of Qt's own would be searched first for every symbol the dynamic loader binds
+// at start-up, which costs more than the look-up.
+void ReadFontConfiguration() {
+#if defined(QUORVEL_READS_FONTCONFIG)
+    using Init = int (*)();
+    if (const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"))) init();
+#endif
+}
+
+}  // namespace
+
 OverlappedStart::OverlappedStart()
     : fontFiller_([this] {
-#if defined(QUORVEL_HAS_FONTCONFIG)
-          // Parsing the configuration is half of the filling; Qt's own FcInit then finds it done.
-          FcInit();
-#endif
+          ReadFontConfiguration();
           applicationStarted_.wait();  // the font database belongs to the QGuiApplication
           (void)QFontDatabase::families();  // thread-safe: whoever comes first fills it
       }) {}

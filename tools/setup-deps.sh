@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ make cmake libgtest-dev
-  qt6-base-dev qt6-base-private-dev libgl-dev libfontconfig-dev
+  qt6-base-dev qt6-base-private-dev libgl-dev
   fonts-arphic-uming fonts-dejavu-core fonts-noto-core fonts-baekmuk
   xvfb xauth
   poppler-utils
