@@ -5,7 +5,8 @@
 # platform theme talk to the session bus during start-up).
 #   bench/startup.sh [pairs]     (default 20; needs a build-bench/ made as the README says)
 # QUORVEL_BENCH_BUILD names another build directory; QUORVEL_BENCH_PROGRAM another program
-# to time in quorvel's place (say, a build of another branch).
+# to time in quorvel's place (say, a build of another branch); QUORVEL_BENCH_BASELINE a
+# program to time beside it in every iteration, for the difference between the two.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/x-session.sh
@@ -28,9 +29,11 @@ measure() {  # title program -> appends "ms kib" to a file named after the title
   line=$("$build/bench/first_paint" "$1" "$2") || { echo "no paint from $2" >&2; exit 1; }
   echo "$line" | awk '{ print $1, $2 }' >> "$work/$1"
 }
+baseline=${QUORVEL_BENCH_BASELINE:-}
 measure Quorvel "$program"; measure Minimal "$build/bench/minimal_window"  # warm the caches
-: > "$work/Quorvel"; : > "$work/Minimal"
+: > "$work/Quorvel"; : > "$work/Minimal"; : > "$work/Baseline"
 for _ in $(seq "$pairs"); do  # interleaved, so drift on a shared machine falls on both alike
+  [ -z "$baseline" ] || { line=$("$build/bench/first_paint" Quorvel "$baseline") && echo "$line" | awk '{ print $1, $2 }' >> "$work/Baseline"; }
   measure Quorvel "$program"
   measure Minimal "$build/bench/minimal_window"
 done
@@ -44,3 +47,20 @@ printf '%-16s %10.2f %12.2f\n' ratio "$(echo "$q_ms / $m_ms" | bc -l)" "$(echo "
 # Each pair ran back to back, so its own ratio is free of the machine's drift over the run.
 pair_ratio=$(paste -d' ' "$work/Quorvel" "$work/Minimal" | awk '{ print $1 / $3 }' | median)
 printf '%-16s %10.2f   (the median of the %s pairs'"'"' own ratios)\n' "pair ratio" "$pair_ratio" "$pairs"
+[ -n "$baseline" ] || exit 0
+# The same iteration's difference, with a 90% bootstrap interval of its median: drift that
+# moves both runs of an iteration cancels, so a change of a millisecond or so shows.
+b_ms=$(cut -d' ' -f1 "$work/Baseline" | median)
+printf '%-16s %10.1f              (%s)\n' baseline "$b_ms" "$baseline"
+paste -d' ' "$work/Quorvel" "$work/Baseline" | awk '
+  function median(a, n,   i, j, t) {
+    for (i = 2; i <= n; i++) { t = a[i]; for (j = i - 1; j >= 1 && a[j] > t; j--) a[j + 1] = a[j]; a[j + 1] = t }
+    return (n % 2) ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+  }
+  { d[NR] = $1 - $3 }
+  END {
+    n = NR; for (i = 1; i <= n; i++) c[i] = d[i]; m = median(c, n)
+    srand(1); for (r = 1; r <= 1000; r++) { for (i = 1; i <= n; i++) c[i] = d[int(rand() * n) + 1]; b[r] = median(c, n) }
+    median(b, 1000)
+    printf "%-16s %+10.2f   ms, 90%% interval %+.2f to %+.2f (quorvel minus baseline, per iteration)\n", "difference", m, b[50], b[951]
+  }'
