@@ -32,9 +32,13 @@ measure() {  # title program -> appends "ms kib" to a file named after the title
 baseline=${QUORVEL_BENCH_BASELINE:-}
 measure Quorvel "$program"; measure Minimal "$build/bench/minimal_window"  # warm the caches
 : > "$work/Quorvel"; : > "$work/Minimal"; : > "$work/Baseline"
-for _ in $(seq "$pairs"); do  # interleaved, so drift on a shared machine falls on both alike
-  [ -z "$baseline" ] || { line=$("$build/bench/first_paint" Quorvel "$baseline") && echo "$line" | awk '{ print $1, $2 }' >> "$work/Baseline"; }
+measure_baseline() { line=$("$build/bench/first_paint" Quorvel "$baseline") && echo "$line" | awk '{ print $1, $2 }' >> "$work/Baseline"; }
+for i in $(seq "$pairs"); do  # interleaved, so drift on a shared machine falls on both alike
+  # The baseline goes first in odd iterations and second in even ones, so that neither build
+  # always follows the other.
+  [ -z "$baseline" ] || [ $((i % 2)) -eq 0 ] || measure_baseline
   measure Quorvel "$program"
+  [ -z "$baseline" ] || [ $((i % 2)) -eq 1 ] || measure_baseline
   measure Minimal "$build/bench/minimal_window"
 done
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -49,7 +53,9 @@ pair_ratio=$(paste -d' ' "$work/Quorvel" "$work/Minimal" | awk '{ print $1 / $3 
 printf '%-16s %10.2f   (the median of the %s pairs'"'"' own ratios)\n' "pair ratio" "$pair_ratio" "$pairs"
 [ -n "$baseline" ] || exit 0
 # The same iteration's difference, with a 90% bootstrap interval of its median: drift that
-# moves both runs of an iteration cancels, so a change of a millisecond or so shows.
+# moves both runs of an iteration cancels. The interval takes the iterations as independent,
+# which a machine whose speed changes for seconds at a time is not: trust a difference that
+# repeated runs, with the two builds swapped, agree on.
 b_ms=$(cut -d' ' -f1 "$work/Baseline" | median)
 printf '%-16s %10.1f              (%s)\n' baseline "$b_ms" "$baseline"
 paste -d' ' "$work/Quorvel" "$work/Baseline" | awk '
