@@ -24,21 +24,20 @@ start_xvfb "$work"
 mkdir -m 700 "$work/runtime"
 export DISPLAY=$xvfb_display LANG=zh_CN.UTF-8 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
 
-measure() {  # title program -> appends "ms kib" to a file named after the title
+measure() {  # title program [file] -> appends "ms kib" to the file (default: the title)
   local line
   line=$("$build/bench/first_paint" "$1" "$2") || { echo "no paint from $2" >&2; exit 1; }
-  echo "$line" | awk '{ print $1, $2 }' >> "$work/$1"
+  echo "$line" | awk '{ print $1, $2 }' >> "$work/${3:-$1}"
 }
 baseline=${QUORVEL_BENCH_BASELINE:-}
 measure Quorvel "$program"; measure Minimal "$build/bench/minimal_window"  # warm the caches
 : > "$work/Quorvel"; : > "$work/Minimal"; : > "$work/Baseline"
-measure_baseline() { line=$("$build/bench/first_paint" Quorvel "$baseline") && echo "$line" | awk '{ print $1, $2 }' >> "$work/Baseline"; }
 for i in $(seq "$pairs"); do  # interleaved, so drift on a shared machine falls on both alike
   # The baseline goes first in odd iterations and second in even ones, so that neither build
   # always follows the other.
-  [ -z "$baseline" ] || [ $((i % 2)) -eq 0 ] || measure_baseline
+  if [ -n "$baseline" ] && [ $((i % 2)) -eq 1 ]; then measure Quorvel "$baseline" Baseline; fi
   measure Quorvel "$program"
-  [ -z "$baseline" ] || [ $((i % 2)) -eq 1 ] || measure_baseline
+  if [ -n "$baseline" ] && [ $((i % 2)) -eq 0 ]; then measure Quorvel "$baseline" Baseline; fi
   measure Minimal "$build/bench/minimal_window"
 done
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
