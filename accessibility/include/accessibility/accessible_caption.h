@@ -1,0 +1,21 @@
+#pragma once
+
+class QLabel;
+class QString;
+class QWidget;
+
+namespace accessibility {
+
+// Screen readers see the window as a frame (Qt gives a plain top-level widget the role of a
+// filler).
+void ExposeAsFrame(QWidget& window);
+
+// A label whose caption is a value: it keeps its accessible name and description ("i角",
+// "单位：秒") and offers its caption as its accessible text ("7.7秒"), which a plain label
+// with a name of its own hides.
+void ExposeCaptionAsText(QLabel& label);
+
+// Tells screen readers that the label's caption changed from oldText to its present text.
+void AnnounceCaptionChange(QLabel& label, const QString& oldText);
+
+}  // namespace accessibility

@@ -1,0 +1,23 @@
+#pragma once
+
+class QLabel;
+class QWidget;
+
+namespace colours {
+
+// The colours of a label's caption and of what it is drawn on: the scheme's (button text,
+// highlight, the 3D face) or the layout's own fixed ones.
+enum class Ink { ButtonText, Highlight, Red, Green };
+enum class Ground { Face, Green, White, Transparent };
+
+// Gives the window the scheme's 3D-face background, and paints it and its labels afresh after
+// every palette or style change of the application, so that the layout's fixed colours stay
+// and the scheme's follow the new scheme.
+void FollowScheme(QWidget& window);
+
+// Paints the label (a child of a window that follows the scheme) and remembers its colours.
+// A caption in a scheme colour that does not reach 3:1 against its ground is drawn in the
+// nearest colour of the same hue that does.
+void PaintLabel(QLabel& label, Ink ink, Ground ground);
+
+}  // namespace colours
