@@ -113,6 +113,14 @@ void ExposeAsFrame(QWidget& window) { Mark(window, kFrame); }
 
 void ExposeCaptionAsText(QLabel& label) { Mark(label, kCaptionText); }
 
+void ExposeControl(QWidget& widget, const controls::Control& control) {
+    widget.setAccessibleName(QString::fromUtf8(control.accessibleName.data(), qsizetype(control.accessibleName.size())));
+    widget.setAccessibleDescription(
+        QString::fromUtf8(control.accessibleDescription.data(), qsizetype(control.accessibleDescription.size())));
+    const bool written = control.kind == controls::Kind::Label && control.caption.empty();
+    if (written) ExposeCaptionAsText(static_cast<QLabel&>(widget));
+}
+
 void AnnounceCaptionChange(QLabel& label, const QString& oldText) {
     if (!label.property(kCaptionText).toBool() || label.text() == oldText) return;
     QAccessibleTextUpdateEvent event(&label, 0, oldText, label.text());
