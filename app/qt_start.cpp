@@ -83,8 +83,12 @@ void KeepSessionBusFromAutolaunching() {
 }
 
 PlatformStartWatch::PlatformStartWatch() {
+#if !defined(Q_OS_WIN)
     previousHandler = qInstallMessageHandler(HoldMessage);
     watching = true;
+#endif
+    // Windows needs no display, and a program there has no console: Qt's own box tells of a
+    // failed start.
 }
 
 PlatformStartWatch::~PlatformStartWatch() { Started(); }

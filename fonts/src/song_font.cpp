@@ -9,11 +9,14 @@ namespace fonts {
 
 namespace {
 
-// Linux: AR PL UMing CN (the set-up installs it; at 9 pt it gives SimSun's 12-pixel line);
-// macOS: Songti SC / STSong. Windows has SimSun itself.
+// Windows: SimSun itself; Linux: AR PL UMing CN (the set-up installs it; at 9 pt it gives
+// SimSun's 12-pixel line); macOS: Songti SC / STSong.
 const QStringList& SongFaces() {
-    static const QStringList faces = {QStringLiteral("AR PL UMing CN"), QStringLiteral("Songti SC"),
-                                      QStringLiteral("STSong")};
+    static const QStringList faces = {
+#if defined(Q_OS_WIN)
+        QStringLiteral("SimSun"),
+#endif
+        QStringLiteral("AR PL UMing CN"), QStringLiteral("Songti SC"), QStringLiteral("STSong")};
     return faces;
 }
 
