@@ -40,4 +40,4 @@ cmake --build "$build" --parallel "$(nproc)"
 xvfb-run -a -s "-screen 0 1280x1024x24" \
   ctest --test-dir "$build" --output-on-failure --timeout 180 --parallel "$(nproc)"
 
-bash tools/windows-package.sh "$build" "$qt"
+bash tools/windows-package.sh "$build" "$qt" "$(sed -n 's/^QT_OPTIONS=//p' <<<"$libraries")"

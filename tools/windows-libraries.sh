@@ -3,7 +3,7 @@
 # has, into a cache outside the source tree that every checkout on the machine shares. Each
 # lands in a folder keyed by its Debian version, the compiler and the options (and this
 # toolchain file): a second run finds it and does nothing. Prints "QT=<prefix>" and
-# "GTEST=<prefix>".
+# "GTEST=<prefix>", then "QT_OPTIONS=<Qt's configure options>".
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 toolchain=$root/cmake/mingw-w64-x86_64.cmake
@@ -81,3 +81,4 @@ fi
 
 echo "QT=$qt_prefix"
 echo "GTEST=$gtest_prefix"
+echo "QT_OPTIONS=${qt_options[*]}"
