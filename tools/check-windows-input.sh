@@ -21,8 +21,7 @@ cleanup() {
 trap cleanup EXIT
 
 # Only the folder: no WINEPATH, so a DLL missing from it fails here as on Windows.
-export WINEPREFIX=$build/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=zh_CN.UTF-8
-unset WINEPATH
+source tools/wine-env.sh "$build/wine"
 x86_64-w64-mingw32-gcc -O2 -municode -o "$work/wait-window.exe" tools/windows/wait-window.c
 wait_window() { wine "$work/wait-window.exe" "$1"; }
 

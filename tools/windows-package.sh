@@ -66,6 +66,7 @@ TEXT
 find "$folder" -type f \( -name '*.dll' -o -name '*.exe' \) -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 bash "$root/tools/check-windows-dlls.sh" "$folder"
 
+find "$folder" -type d -exec chmod 755 {} + -o -type f -exec chmod 644 {} +
 find "$folder" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 zip=$build/quorvel-$text-win64.zip
 rm -f "$zip"
@@ -91,9 +92,12 @@ list=$build/installer-files.nsh
   done
 } > "$list.uninstall"
 setup=$build/quorvel-$text-setup.exe
+# The welcome and finish pages' picture: our icon on white, not NSIS's own.
+convert -size 164x314 xc:white "$root/ui/icons/png/quorvel-128.png" -gravity north -geometry +0+48 \
+  -composite -type TrueColor BMP3:"$build/installer-side.bmp"
 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DVERSION_TEXT="$text" \
   -DINSTALL_LIST="$list.install" -DUNINSTALL_LIST="$list.uninstall" \
-  -DICON="$root/packaging/windows/quorvel.ico" -DLICENSE="$folder/LICENSE.txt" -DOUTFILE="$setup" \
+  -DICON="$root/packaging/windows/quorvel.ico" -DSIDE_PICTURE="$build/installer-side.bmp" -DLICENSE="$folder/LICENSE.txt" -DOUTFILE="$setup" \
   "$root/packaging/windows/installer.nsi"
 touch -d "@$SOURCE_DATE_EPOCH" "$zip" "$setup"
 ls -l "$zip" "$setup"

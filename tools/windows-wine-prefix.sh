@@ -13,7 +13,7 @@ if ! locale -a 2>/dev/null | grep -qi '^zh_CN\.utf-\?8$'; then
   locale-gen >/dev/null
 fi
 
-export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=zh_CN.UTF-8
+source "$(dirname "$0")/wine-env.sh" "$prefix"
 rm -rf "$prefix"
 wineboot --init >/dev/null 2>&1
 settings=$(mktemp --suffix=.reg)

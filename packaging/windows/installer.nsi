@@ -1,13 +1,13 @@
 ; The Windows installer, made by tools/windows-package.sh: installs the program folder for
 ; every user under Program Files, with a Start-menu link and an entry under Apps, and removes
 ; exactly what it installed.
-Unicode true
+; 64-bit, as the program: Windows runs it without the 32-bit layer (Wine too).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 ManifestDPIAware true
 RequestExecutionLevel admin
 
 !include MUI2.nsh
-!include x64.nsh
 
 !define PRODUCT "Quorvel程序"
 !define PUBLISHER "Quorvel"
@@ -20,6 +20,7 @@ BrandingText "${PRODUCT} ${VERSION_TEXT}"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${SIDE_PICTURE}"
 !define MUI_ABORTWARNING
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_LICENSE "${LICENSE}"
@@ -42,10 +43,6 @@ VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "LegalCopyright" "Copyright (c) 2026 T
 VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "OriginalFilename" "quorvel-${VERSION_TEXT}-setup.exe"
 
 Function .onInit
-  ${IfNot} ${RunningX64}
-    MessageBox MB_ICONSTOP "${PRODUCT} 需要 64 位 Windows。" /SD IDOK
-    Abort
-  ${EndIf}
   SetRegView 64
   SetShellVarContext all
 FunctionEnd
