@@ -95,7 +95,9 @@ setup=$build/quorvel-$text-setup.exe
 # The welcome and finish pages' picture: our icon on white, not NSIS's own.
 convert -size 164x314 xc:white "$root/ui/icons/png/quorvel-128.png" -gravity north -geometry +0+48 \
   -composite -type TrueColor BMP3:"$build/installer-side.bmp"
-makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DVERSION_TEXT="$text" \
+touch -d "@$SOURCE_DATE_EPOCH" "$build/installer-side.bmp"
+# Installed files take their times from the files, which makensis reads in local time.
+TZ=UTC makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DVERSION_TEXT="$text" \
   -DINSTALL_LIST="$list.install" -DUNINSTALL_LIST="$list.uninstall" \
   -DICON="$root/packaging/windows/quorvel.ico" -DSIDE_PICTURE="$build/installer-side.bmp" -DLICENSE="$folder/LICENSE.txt" -DOUTFILE="$setup" \
   "$root/packaging/windows/installer.nsi"
