@@ -13,10 +13,8 @@ build_once() {  # checkout-dir tz lang umask
 }
 build_once "$work/one/quorvel" UTC C 022
 build_once "$work/second-checkout/elsewhere" Asia/Shanghai C.UTF-8 002
-for file in "$(cd "$work/one/quorvel/build-windows" && ls quorvel-*-win64.zip quorvel-*-setup.exe)"; do
-  for name in $file; do
-    cmp "$work/one/quorvel/build-windows/$name" "$work/second-checkout/elsewhere/build-windows/$name" \
-      || { echo "the two builds' $name differ" >&2; exit 1; }
-    echo "$name: the two builds are byte-identical"
-  done
+for name in $(cd "$work/one/quorvel/build-windows" && ls quorvel-*-win64.zip quorvel-*-setup.exe); do
+  cmp "$work/one/quorvel/build-windows/$name" "$work/second-checkout/elsewhere/build-windows/$name" \
+    || { echo "the two builds' $name differ" >&2; exit 1; }
+  echo "$name: the two builds are byte-identical"
 done
