@@ -51,7 +51,7 @@ std::string NoDisplayLine() {
     return "quorvel: cannot open " + names + (triesX && x.isEmpty() ? " (DISPLAY is not set)" : "") + "\n";
 }
 
-void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+[[maybe_unused]] void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {  // not on Windows
     if (type == QtFatalMsg) {
         // Someone tracing a broken Qt installation asks for Qt's own account of the failure.
         if (qEnvironmentVariableIsSet("QT_DEBUG_PLUGINS")) {
