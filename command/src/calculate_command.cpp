@@ -53,6 +53,8 @@ CalculateResult CalculateCommand(calc::CheckRecord& record,
         calc::PlainNumberText(record.a2Prime, decimalSeparator),
         calc::PlainNumberText(record.b2Prime, decimalSeparator),
     };
+    const ResultTexts& t = *result.texts;
+    result.spokenResults = "i角 " + t.label9 + ", 检校值 a2′ " + t.label13 + ", b2′ " + t.label14;
     return result;
 }
 

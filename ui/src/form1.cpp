@@ -251,7 +251,7 @@ void Form1::Command1_Click() {
         SetCaption(*Label14, QString::fromStdString(t.label14));
         checkSheet_->Keep(record::MakeCheckSheet(record_, result.heightDiffs, result.message.prompt, DateAndClockText(QLocale(), pressed).toStdString(), separator));
     }
-    ShowMessageBox(*this, result.message);
+    ShowMessageBox(*this, result.message, result.spokenResults);
 }
 
 void Form1::Command2_Click() { QCoreApplication::exit(0); }

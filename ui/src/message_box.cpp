@@ -1,13 +1,14 @@
 #include "ui/message_box.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QMessageBox>
 
 #include "command/calculate_command.h"
 
 namespace ui {
 
-void ShowMessageBox(QWidget& owner, const command::CheckMessage& message) {
+void ShowMessageBox(QWidget& owner, const command::CheckMessage& message, const std::string& spoken) {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     switch (message.iconStyle) {
         case command::IconStyle::Error: icon = QMessageBox::Critical; break;
@@ -21,6 +22,11 @@ void ShowMessageBox(QWidget& owner, const command::CheckMessage& message) {
     QAbstractButton* ok = box.button(QMessageBox::Ok);
     ok->setText(QStringLiteral("确定"));  // Chinese in every locale
     ok->setIcon(QIcon());                 // a plain OK, as on every platform
+    // A screen reader announces a box by the names of its labels (its description only when
+    // it has none), so the prompt's label carries the spoken words in its name.
+    if (!spoken.empty())
+        if (auto* prompt = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            prompt->setAccessibleName(prompt->text() + QStringLiteral(". ") + QString::fromStdString(spoken));
     box.exec();
 }
 
