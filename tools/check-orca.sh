@@ -124,7 +124,8 @@ step "Space on Calculate:" key space
 other_window "$app" "$window" >/dev/null || { echo "no verdict box appeared" >&2; exit 1; }
 hear " 合格\."
 hear "确定 按钮"
-hear "i角"
+# Until the worked example's i-angle is settled, either figure is the label's.
+hear "^符合要求,可以使用\. i角 \(7\.7\|6\.9\)秒, 检校值 a2′ 1486, b2′ 1470"
 step "Return closes the box:" key Return
 refocus
 hear "^计算 按钮"
@@ -138,7 +139,7 @@ for i in 0 1 2 3 4 5; do
   hear "^${worked[i]} 已选中"
 done
 
-step "Shift+Tab six times, BackSpace empties D1:"
+step "Shift+Tab back to D1, BackSpace empties it:"
 for _ in 1 2 3 4 5; do xdotool key shift+Tab; sleep 0.3; done
 hear "^${fields[0]} "
 xdotool key BackSpace
@@ -147,8 +148,14 @@ sleep 0.3
 xdotool key shift+Tab
 hear "^计算 按钮"
 step "Space on Calculate:" key space
-hear "请输入距离!"
-sleep 1
+hear "^请输入距离!\.\?$"
+hear "确定 按钮"
+if spoken_since "$from" | grep -q "i角"; then
+  flush
+  cat "$transcript"
+  echo "screen-reader check with Orca failed: the refusal spoke results" >&2
+  exit 1
+fi
 step "Return closes the box:" key Return
 refocus
 hear "^计算 按钮"

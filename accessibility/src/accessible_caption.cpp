@@ -6,18 +6,13 @@
 #include <QLabel>
 #include <algorithm>
 
+#include "exposure.h"
+
 namespace accessibility {
 
 namespace {
 
-constexpr char kFrame[] = "accessibleFrame";
-constexpr char kCaptionText[] = "accessibleCaptionText";
-
-// Marks the interfaces built here.
-class Ours {
-public:
-    virtual ~Ours() = default;
-};
+using detail::Ours;
 
 class AccessibleFrame : public QAccessibleWidget, public Ours {
 public:
@@ -79,42 +74,18 @@ private:
     QString Caption() const { return Label().text(); }
 };
 
-QAccessibleInterface* Factory(const QString&, QObject* object) {
-    if (!object || !object->isWidgetType()) return nullptr;
-    if (object->property(kCaptionText).toBool())
-        if (auto* label = qobject_cast<QLabel*>(object)) return new AccessibleCaption(label);
-    if (object->property(kFrame).toBool()) return new AccessibleFrame(static_cast<QWidget*>(object));
-    return nullptr;
-}
-
-void InstallFactory() {
-    static const bool installed = [] {
-        QAccessible::installFactory(Factory);
-        return true;
-    }();
-    (void)installed;
-}
-
-// Qt builds and keeps an object's interface at its first event (a label's first caption, a
-// window's title), so one built before the object was marked is dropped for ours.
-void Mark(QObject& object, const char* property) {
-    InstallFactory();
-    object.setProperty(property, true);
-    QAccessibleInterface* kept = QAccessible::queryAccessibleInterface(&object);
-    if (kept && !dynamic_cast<Ours*>(kept)) {
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(kept));
-        QAccessible::queryAccessibleInterface(&object);
-    }
-}
-
 }  // namespace
 
-void ExposeAsFrame(QWidget& window) { Mark(window, kFrame); }
+void ExposeAsFrame(QWidget& window) {
+    detail::Expose(window, [](QObject& o) -> QAccessibleInterface* { return new AccessibleFrame(static_cast<QWidget*>(&o)); });
+}
 
-void ExposeCaptionAsText(QLabel& label) { Mark(label, kCaptionText); }
+void ExposeCaptionAsText(QLabel& label) {
+    detail::Expose(label, [](QObject& o) -> QAccessibleInterface* { return new AccessibleCaption(static_cast<QLabel*>(&o)); });
+}
 
 void AnnounceCaptionChange(QLabel& label, const QString& oldText) {
-    if (!label.property(kCaptionText).toBool() || label.text() == oldText) return;
+    if (!detail::Exposed(label) || label.text() == oldText) return;
     QAccessibleTextUpdateEvent event(&label, 0, oldText, label.text());
     QAccessible::updateAccessibility(&event);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "accessibility/accessible_caption.h"
+#include "accessibility/accessible_field.h"
 #include "command/calculate_command.h"
 #include "record/check_sheet_actions.h"
 #include "ui/clock_text.h"
@@ -231,6 +232,7 @@ void Form1::SetAccessibleNames() {
         n.widget->setAccessibleDescription(QString::fromUtf8(n.description));
     }
     for (QLabel* value : {Label10, Label11, Label6, Label9, Label13, Label14, Label15, Label12}) accessibility::ExposeCaptionAsText(*value);
+    for (QLineEdit* field : {Text5, Text6, Text1, Text2, Text3, Text4}) accessibility::ExposeFieldText(*field);
 }
 
 void Form1::Form1_Load() { SetCaption(*Label15, DateText(QLocale(), QDate::currentDate())); }
