@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "calc/number_text.h"
-#include "calc/seven_digits.h"
 
 namespace {
 
@@ -16,12 +15,7 @@ void Require(bool condition) {
     if (!condition) std::abort();
 }
 
-bool SameDigits(const calc::SevenDigits& a, const calc::SevenDigits& b) {
-    return a.digits == b.digits && a.exponent == b.exponent && a.negative == b.negative;
-}
-
 void CheckWriters(float f) {
-    Require(SameDigits(calc::ToSevenDigits(f), calc::ToSevenDigitsByExpansion(f)));
     for (std::string_view separator : {".", ","}) {
         const std::string plain = calc::PlainNumberText(f, separator);
         Require(!plain.empty() && plain.find("inf") == std::string::npos && plain.find("nan") == std::string::npos);

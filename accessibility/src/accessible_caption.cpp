@@ -4,8 +4,10 @@
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <algorithm>
 
+#include "accessibility/accessible_field.h"
 #include "exposure.h"
 
 namespace accessibility {
@@ -82,6 +84,15 @@ void ExposeAsFrame(QWidget& window) {
 
 void ExposeCaptionAsText(QLabel& label) {
     detail::Expose(label, [](QObject& o) -> QAccessibleInterface* { return new AccessibleCaption(static_cast<QLabel*>(&o)); });
+}
+
+void ExposeControl(QWidget& widget, const controls::Control& control) {
+    widget.setAccessibleName(QString::fromUtf8(control.accessibleName.data(), qsizetype(control.accessibleName.size())));
+    widget.setAccessibleDescription(
+        QString::fromUtf8(control.accessibleDescription.data(), qsizetype(control.accessibleDescription.size())));
+    const bool written = control.kind == controls::Kind::Label && control.caption.empty();
+    if (written) ExposeCaptionAsText(static_cast<QLabel&>(widget));
+    if (control.kind == controls::Kind::Field) ExposeFieldText(static_cast<QLineEdit&>(widget));
 }
 
 void AnnounceCaptionChange(QLabel& label, const QString& oldText) {

@@ -1,6 +1,7 @@
 #include "command/calculate_command.h"
 
 #include "calc/number_text.h"
+#include "controls/control_table.h"
 
 namespace command {
 namespace {
@@ -15,12 +16,6 @@ CheckMessage RefusalMessage(calc::CheckRefusal why) {
         case calc::CheckRefusal::None: break;  // never with a refused outcome
     }
     return {prompt, "提示", IconStyle::Error};
-}
-
-std::string SignedLabel(float value, std::string_view unit) {
-    std::string text = calc::TrimBlanks(calc::SignedNumberText(value));
-    text += unit;
-    return text;
 }
 
 }  // namespace
@@ -45,14 +40,12 @@ CalculateResult CalculateCommand(calc::CheckRecord& record,
                          ? CheckMessage{"i角>20,超限!", "请检校", IconStyle::Error}
                          : CheckMessage{"符合要求,可以使用", "合格", IconStyle::Information};
     result.heightDiffs = diffs;
-    result.texts = ResultTexts{
-        calc::PlainNumberText(diffs.heightDiff1, decimalSeparator),
-        calc::PlainNumberText(diffs.heightDiff2, decimalSeparator),
-        SignedLabel(record.delta, "mm"),
-        SignedLabel(record.iAngle, "秒"),
-        calc::PlainNumberText(record.a2Prime, decimalSeparator),
-        calc::PlainNumberText(record.b2Prime, decimalSeparator),
-    };
+    std::array<std::string, controls::kResults.size()> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const controls::Role role = controls::kResults[i];
+        texts[i] = controls::LabelText(controls::ControlOf(role), controls::ValueOf(role, record, diffs), decimalSeparator);
+    }
+    result.texts = ResultTexts{texts[0], texts[1], texts[2], texts[3], texts[4], texts[5]};
     const ResultTexts& t = *result.texts;
     result.spokenResults = "i角 " + t.label9 + ", 检校值 a2′ " + t.label13 + ", b2′ " + t.label14;
     return result;

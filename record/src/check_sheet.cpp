@@ -1,37 +1,23 @@
 #include "record/check_sheet.h"
 
-#include "calc/number_text.h"
+#include "controls/control_table.h"
 
 namespace record {
-
-namespace {
-
-// The number the window writes before "mm" or "秒" on the △ and i labels.
-std::string SignedValue(float value) { return calc::TrimBlanks(calc::SignedNumberText(value)); }
-
-}  // namespace
 
 CheckSheet MakeCheckSheet(const calc::CheckRecord& record, const calc::HeightDiffs& heightDiffs,
                           std::string_view verdict, std::string_view pressedAt,
                           std::string_view decimalSeparator) {
-    const auto plain = [&](float value) { return calc::PlainNumberText(value, decimalSeparator); };
     CheckSheet sheet;
     sheet.title = "水准仪i角检校记录";
     sheet.pressedAt = pressedAt;
-    sheet.values = {
-        {"D1", plain(record.D1), "m"},
-        {"D2", plain(record.D2), "m"},
-        {"a1", plain(record.a1), "mm"},
-        {"b1", plain(record.b1), "mm"},
-        {"a2", plain(record.a2), "mm"},
-        {"b2", plain(record.b2), "mm"},
-        {"高差(a1-b1)", plain(heightDiffs.heightDiff1), "mm"},
-        {"高差(a2-b2)", plain(heightDiffs.heightDiff2), "mm"},
-        {"△", SignedValue(record.delta), "mm"},
-        {"i角", SignedValue(record.iAngle), "秒"},
-        {"检校值a2'", plain(record.a2Prime), "mm"},
-        {"检校值b2'", plain(record.b2Prime), "mm"},
+    const auto add = [&](controls::Role role) {
+        const controls::Control& c = controls::ControlOf(role);
+        sheet.values.push_back({std::string(c.recordItem),
+                                controls::ValueText(c, controls::ValueOf(role, record, heightDiffs), decimalSeparator),
+                                std::string(c.unit)});
     };
+    for (controls::Role role : controls::kInputs) add(role);
+    for (controls::Role role : controls::kResults) add(role);
     sheet.verdict = verdict;
     sheet.formula = "i=△×ρ/(D2-D1)-(1.61E-6)×(D1+D2), ρ=206265";
     return sheet;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/control_table.h"
+
 class QLabel;
 class QString;
 class QWidget;
@@ -14,6 +16,11 @@ void ExposeAsFrame(QWidget& window);
 // "单位：秒") and offers its caption as its accessible text ("7.7秒"), which a plain label
 // with a name of its own hides.
 void ExposeCaptionAsText(QLabel& label);
+
+// Gives the control its accessible name and description from the table; a label the program
+// writes (a result, the date, the clock) also offers its caption as its text, and a field its
+// text as one run (see accessible_field.h).
+void ExposeControl(QWidget& widget, const controls::Control& control);
 
 // Tells screen readers that the label's caption changed from oldText to its present text.
 void AnnounceCaptionChange(QLabel& label, const QString& oldText);

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "controls/control_table.h"
+
 class QLabel;
 class QWidget;
 
 namespace colours {
 
-// The colours of a label's caption and of what it is drawn on: the scheme's (button text,
-// highlight, the 3D face) or the layout's own fixed ones.
-enum class Ink { ButtonText, Highlight, Red, Green };
-enum class Ground { Face, Green, White, Transparent };
+using controls::Ground;
+using controls::Ink;
 
 // Gives the window the scheme's 3D-face background, and paints it and its labels afresh after
 // every palette or style change of the application, so that the layout's fixed colours stay

@@ -9,10 +9,14 @@
 
 namespace command {
 
-// The six result label texts, in the order the window writes them.
+// The six result label texts, in the order the window writes them (that of the results in
+// the table of controls).
 struct ResultTexts {
     std::string label10, label11, label6, label9, label13, label14;
     bool operator==(const ResultTexts&) const = default;
+    std::array<const std::string*, 6> InOrder() const {
+        return {&label10, &label11, &label6, &label9, &label13, &label14};
+    }
 };
 
 // The icon of a message box, by the toolkit's style values.

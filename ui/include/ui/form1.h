@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 
 #include "calc/check_record.h"
+#include "controls/control_table.h"
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QTimer;
 
 namespace record {
@@ -15,12 +16,12 @@ class CheckSheetActions;
 
 namespace ui {
 
-class RoundedOutline;
 struct WindowPictures;
 
 // The program's one window: the input fields, the formulas with their result labels, the
-// verdict box, the date, the clock and the Close button. It holds no arithmetic: it reads
-// texts, runs the Calculate command and writes what comes back.
+// verdict box, the date, the clock and the Close button, built from the table of controls.
+// It holds no arithmetic: it reads texts, runs the Calculate command and writes what comes
+// back.
 class Form1 : public QWidget {
     Q_OBJECT
 
@@ -38,39 +39,15 @@ private slots:
 private:
     void CreateControls(const WindowPictures& pictures);
     void SetTabOrder();
-    void SetAccessibleNames();
+    QLineEdit* Field(controls::Role role) const;
+    QLabel* Label(controls::Role role) const;
 
     calc::CheckRecord record_;
     record::CheckSheetActions* checkSheet_ = nullptr;  // copy and print of the last completed check
 
-    QLineEdit* Text1 = nullptr;
-    QLineEdit* Text2 = nullptr;
-    QLineEdit* Text3 = nullptr;
-    QLineEdit* Text4 = nullptr;
-    QLineEdit* Text5 = nullptr;
-    QLineEdit* Text6 = nullptr;
-
-    QLabel* Label1[1] = {};
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5[4] = {};
-    QLabel* Label6 = nullptr;
-    QLabel* Label7[6] = {};
-    QLabel* Label8[10] = {};
-    QLabel* Label9 = nullptr;
-    QLabel* Label10 = nullptr;
-    QLabel* Label11 = nullptr;
-    QLabel* Label12 = nullptr;
-    QLabel* Label13 = nullptr;
-    QLabel* Label14 = nullptr;
-    QLabel* Label15 = nullptr;
-
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
+    // Each control of a role, as the table of controls made it; named there ("Text5").
+    std::array<QWidget*, controls::kRoleCount> byRole_{};
     QTimer* Timer1 = nullptr;
-    RoundedOutline* Shape1 = nullptr;
-    RoundedOutline* Shape2 = nullptr;
 };
 
 }  // namespace ui
