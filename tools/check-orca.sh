@@ -84,14 +84,19 @@ hear() {
     spoken_since "$from" | grep -q -- "$1" && return
     sleep 0.1
   done
+  fail "Orca did not say $1"
+}
+fail() {
   flush
   cat "$transcript"
-  echo "screen-reader check with Orca failed: Orca did not say $1" >&2
+  grep -v keyEventError "$work/program.log" | tail -n 20 >&2
+  echo "screen-reader check with Orca failed: $1" >&2
   exit 1
 }
 
 step "The window opens, the focus in D1:"
-LANG=zh_CN.UTF-8 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
+# Qt warns at every key that Orca answered late: its output is shown only when the check fails.
+LANG=zh_CN.UTF-8 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" 2>"$work/program.log" &
 app=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quorvel' | head -n 1)
 hear "^仪器距近标尺距离D1 "
@@ -112,8 +117,8 @@ hear "^关闭 按钮"
 step "Tab:" key Tab
 hear "^${fields[0]} "
 
-# Orca answers each key Qt shows it more slowly than Qt waits (100 ms), so keys typed faster
-# than that may come out of order.
+# Qt holds each key for up to 100 ms until Orca has seen it, and Orca answers later than that:
+# the digits go in no faster.
 for i in 0 1 2 3 4 5; do
   step "Typing ${worked[i]}, Tab:" type --delay 150 "${worked[i]}"
   xdotool key Tab
@@ -121,7 +126,7 @@ for i in 0 1 2 3 4 5; do
 done
 
 step "Space on Calculate:" key space
-other_window "$app" "$window" >/dev/null || { echo "no verdict box appeared" >&2; exit 1; }
+other_window "$app" "$window" >/dev/null || fail "no verdict box appeared"
 hear " 合格\."
 hear "确定 按钮"
 # Until the worked example's i-angle is settled, either figure is the label's.
@@ -139,10 +144,11 @@ for i in 0 1 2 3 4 5; do
   hear "^${worked[i]} 已选中"
 done
 
-step "Shift+Tab back to D1, BackSpace empties it:"
+step "Shift+Tab back to D1:"
 for _ in 1 2 3 4 5; do xdotool key shift+Tab; sleep 0.3; done
 hear "^${fields[0]} "
-xdotool key BackSpace
+step "BackSpace empties it:" key BackSpace
+hear "选定已删除"
 step "Shift+Tab twice to Calculate:" key shift+Tab
 sleep 0.3
 xdotool key shift+Tab
@@ -150,12 +156,7 @@ hear "^计算 按钮"
 step "Space on Calculate:" key space
 hear "^请输入距离!\.\?$"
 hear "确定 按钮"
-if spoken_since "$from" | grep -q "i角"; then
-  flush
-  cat "$transcript"
-  echo "screen-reader check with Orca failed: the refusal spoke results" >&2
-  exit 1
-fi
+if spoken_since "$from" | grep -q "i角"; then fail "the refusal spoke results"; fi
 step "Return closes the box:" key Return
 refocus
 hear "^计算 按钮"
