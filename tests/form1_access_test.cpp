@@ -128,16 +128,16 @@ private slots:
         QVERIFY(QRect(clock->mapToGlobal(QPoint(0, 0)), clock->size()).intersects(first));
     }
 
-    // The box's prompt label is what a screen reader announces the box by: after a completed
-    // check it names the results too, while the box shows its prompt alone.
+    // After a completed check the box describes the results to a screen reader, which says
+    // the description after the prompt; the box shows its prompt alone.
     void theVerdictBoxSaysTheResults_data() {
         QTest::addColumn<QStringList>("fields");
         QTest::addColumn<QString>("prompt");
-        QTest::addColumn<QString>("spokenAfter");  // %1 the i-angle as its label shows it
-        QTest::newRow("within") << window_test::kWorked << "符合要求,可以使用" << ". i角 %1, 检校值 a2′ 1486, b2′ 1470";
+        QTest::addColumn<QString>("described");  // %1 the i-angle as its label shows it
+        QTest::newRow("within") << window_test::kWorked << "符合要求,可以使用" << "i角 %1, 检校值 a2′ 1486, b2′ 1470";
         QStringList over = window_test::kWorked;
         over[4] = "1500";
-        QTest::newRow("over") << over << "i角>20,超限!" << ". i角 %1, 检校值 a2′ 1492, b2′ 1469";
+        QTest::newRow("over") << over << "i角>20,超限!" << "i角 %1, 检校值 a2′ 1492, b2′ 1469";
         QStringList refused = window_test::kWorked;
         refused[0] = "";
         QTest::newRow("refused") << refused << "请输入距离!" << "";
@@ -145,20 +145,19 @@ private slots:
     void theVerdictBoxSaysTheResults() {
         QFETCH(QStringList, fields);
         QFETCH(QString, prompt);
-        QFETCH(QString, spokenAfter);
+        QFETCH(QString, described);
         window_test::TypeFields(*form_, fields);
-        QString shown, spoken;
+        QString shown, description;
         window_test::WhileModal<QMessageBox>(
             [&] { QTest::mouseClick(Child<QPushButton>(*form_, "Command1"), Qt::LeftButton); },
             [&](QMessageBox& box) {
                 shown = box.text();
-                if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
-                    spoken = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+                description = QAccessible::queryAccessibleInterface(&box)->text(QAccessible::Description);
                 box.button(QMessageBox::Ok)->click();
             });
         QCOMPARE(shown, prompt);
-        const QString iAngle = Child<QLabel>(*form_, "Label9")->text();
-        QCOMPARE(spoken, prompt + (spokenAfter.isEmpty() ? QString() : spokenAfter.arg(iAngle)));
+        if (!described.isEmpty()) described = described.arg(Child<QLabel>(*form_, "Label9")->text());
+        QCOMPARE(description, described);
     }
 
     // The whole text of a field, selected as a Tab into it selects it, is reported selected

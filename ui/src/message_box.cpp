@@ -1,7 +1,6 @@
 #include "ui/message_box.h"
 
 #include <QAbstractButton>
-#include <QLabel>
 #include <QMessageBox>
 
 #include "command/calculate_command.h"
@@ -22,11 +21,8 @@ void ShowMessageBox(QWidget& owner, const command::CheckMessage& message, const 
     QAbstractButton* ok = box.button(QMessageBox::Ok);
     ok->setText(QStringLiteral("确定"));  // Chinese in every locale
     ok->setIcon(QIcon());                 // a plain OK, as on every platform
-    // A screen reader announces a box by the names of its labels (its description only when
-    // it has none), so the prompt's label carries the spoken words in its name.
-    if (!spoken.empty())
-        if (auto* prompt = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
-            prompt->setAccessibleName(prompt->text() + QStringLiteral(". ") + QString::fromStdString(spoken));
+    // Orca says a box's description after its title and prompt as the box appears.
+    if (!spoken.empty()) box.setAccessibleDescription(QString::fromStdString(spoken));
     box.exec();
 }
 
