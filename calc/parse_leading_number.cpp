@@ -2,6 +2,7 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -32,8 +33,8 @@ std::string_view LeadingRun(std::string_view text, bool (*accepts)(char)) {
 }
 
 // Hexadecimal digits as an unsigned integer: never negative, however many digits.
-double ReadHex(std::string_view digits) {
-    if (digits.empty()) return 0.0;
+std::optional<double> ReadHex(std::string_view digits) {
+    if (digits.empty()) return std::nullopt;
     double value = 0.0;
     const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value,
                                         std::chars_format::hex);
@@ -41,7 +42,8 @@ double ReadHex(std::string_view digits) {
 }
 
 // Octal digits regrouped as hexadecimal ones, so one correctly rounded reader serves both.
-double ReadOctal(std::string_view digits) {
+std::optional<double> ReadOctal(std::string_view digits) {
+    if (digits.empty()) return std::nullopt;
     std::string bits;
     for (char c : digits)
         for (int shift = 2; shift >= 0; --shift) bits += static_cast<char>('0' + (((c - '0') >> shift) & 1));
@@ -62,7 +64,7 @@ constexpr long long kExponentCap = 1'000'000'000;  // far past any double; keeps
 
 // The longest leading [+-]digits[.digits][(E|e)[+-]digits] with a digit before or after the
 // point, read in one pass.
-double ReadDecimal(std::string_view s) {
+std::optional<double> ReadDecimal(std::string_view s) {
     std::size_t i = 0;
     const bool negative = i < s.size() && s[i] == '-';
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
@@ -87,7 +89,7 @@ double ReadDecimal(std::string_view s) {
         ++i;
         while (i < s.size() && IsDigit(s[i])) take(s[i++], -(++fractionDigits));
     }
-    if (!anyDigit) return 0.0;
+    if (!anyDigit) return std::nullopt;
 
     long long exponent = 0;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
@@ -119,7 +121,7 @@ double ReadDecimal(std::string_view s) {
 
 }  // namespace
 
-double ParseLeadingNumber(std::string_view text) {
+std::optional<double> ReadLeadingNumber(std::string_view text) {
     // Most fields hold a few plain digits, perhaps with decimals: read those at once. With at
     // most 15 digits both the digits and the power of ten are exact doubles, so the one
     // division is the correctly rounded value, the same ReadDecimal computes.
@@ -144,8 +146,12 @@ double ParseLeadingNumber(std::string_view text) {
             return value / kExactPow10[text.size() - 1 - point];
         }
     }
+    if (text.find_first_of("\xE3\xEF") != std::string_view::npos) {  // the lead bytes of every full-width form read
+        const std::string folded = FoldFullWidth(text);
+        if (folded != text) return ReadLeadingNumber(folded);
+    }
     for (char c : text)
-        if (IsBlank(c)) return ParseLeadingNumber(WithoutBlanks(text));
+        if (IsBlank(c)) return ReadLeadingNumber(WithoutBlanks(text));
     if (text.size() >= 2 && text[0] == '&') {
         const std::string_view rest = text.substr(2);
         if (text[1] == 'H' || text[1] == 'h') return ReadHex(LeadingRun(rest, IsHexDigit));
@@ -153,5 +159,7 @@ double ParseLeadingNumber(std::string_view text) {
     }
     return ReadDecimal(text);
 }
+
+double ParseLeadingNumber(std::string_view text) { return ReadLeadingNumber(text).value_or(0.0); }
 
 }  // namespace calc

@@ -33,7 +33,7 @@ CheckSheet MakeCheckSheet(const calc::CheckRecord& record, const ResultTexts& re
         {"检校值b2'", results.label14, "mm"},
     };
     sheet.verdict = verdict.prompt;
-    sheet.formula = "i=△×ρ/(D2-D1)-(1.61E-6)×(D1+D2), ρ=206265";
+    sheet.formula = "i=△×ρ/(D2-D1)-(1.61E-5)×(D1+D2), ρ=206265";
     return sheet;
 }
 

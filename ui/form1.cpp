@@ -144,7 +144,7 @@ void Form1::CreateControls(const WindowPictures& pictures) {
     Label11 = label(Result("Label11", 8040, 4560, 810, 300, Ink::Red, false));
     Label5[0] = label(Formula("Label5(0)", 1440, 5280, 4320, 240, "方法：AIIB   △=[(a2-b2)-(a1-b1)]/2="));
     Label6 = label(Result("Label6", 5880, 5280, 165, 285, Ink::Red));
-    Label5[1] = label(Formula("Label5(1)", 1440, 6000, 4200, 360, "i=△×P/(D2-D1)-(1.61E-6)×(D1+D2)="));
+    Label5[1] = label(Formula("Label5(1)", 1440, 6000, 4200, 360, "i=△×P/(D2-D1)-(1.61E-5)×(D1+D2)="));
     Label9 = label(Result("Label9", 5760, 6000, 165, 285, Ink::Red));
 
     Label5[2] = label(Formula("Label5(2)", 2520, 7080, 2760, 240, "a2, =a2-△×D2/(D2-D1)="));
