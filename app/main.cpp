@@ -1,7 +1,7 @@
 #include <QApplication>
 
-#include "app/overlapped_start.h"
-#include "app/qt_start.h"
+#include "overlapped_start.h"
+#include "qt_start.h"
 #include "ui/form1.h"
 
 // Hands control to Qt: the one window is created (its Load runs), shown with the focus in

@@ -1,4 +1,4 @@
-#include "app/overlapped_start.h"
+#include "overlapped_start.h"
 
 #include <QAccessible>
 #include <QFontDatabase>

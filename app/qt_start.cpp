@@ -1,4 +1,4 @@
-#include "app/qt_start.h"
+#include "qt_start.h"
 
 #include <QByteArray>
 #include <QMessageLogger>

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "calc/check_record.h"
-#include "ui/calculate_command.h"
+#include "command/calculate_command.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ BENCHMARK(BM_RunCheck);
 void Press(benchmark::State& state, std::array<std::string, 6> fields, const char* separator) {
     calc::CheckRecord record;
     for (auto _ : state) {
-        ui::CalculateResult result = ui::CalculateCommand(record, fields, separator);
+        command::CalculateResult result = command::CalculateCommand(record, fields, separator);
         benchmark::DoNotOptimize(result);
     }
 }

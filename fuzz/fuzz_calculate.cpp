@@ -11,7 +11,7 @@
 
 #include "calc/check_record.h"
 #include "calc/number_text.h"
-#include "ui/calculate_command.h"
+#include "command/calculate_command.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 outcome == calc::CheckOutcome::OverLimit);
         Require(AllFinite(copy));
 
-        const ui::CalculateResult result = ui::CalculateCommand(record, fields, separator);
+        const command::CalculateResult result = command::CalculateCommand(record, fields, separator);
         Require(AllFinite(record));
         Require(result.texts.has_value() == (outcome != calc::CheckOutcome::DistanceMissing));
         const std::string& prompt = result.message.prompt;
@@ -66,9 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require((prompt == "请输入标尺读数!") == (distances && !readings));
         Require((why == calc::CheckRefusal::ReadingMissing) == (prompt == "请输入标尺读数!"));
         Require(result.message.iconStyle ==
-                (prompt == "符合要求,可以使用" ? ui::IconStyle::Information : ui::IconStyle::Error));
+                (prompt == "符合要求,可以使用" ? command::IconStyle::Information : command::IconStyle::Error));
         if (result.texts) {
-            const ui::ResultTexts& t = *result.texts;
+            const command::ResultTexts& t = *result.texts;
             for (const std::string* label : {&t.label10, &t.label11, &t.label6, &t.label9, &t.label13, &t.label14})
                 Require(Clean(*label));
             Require((outcome == calc::CheckOutcome::OverLimit) == (std::fabs(record.iAngle) >= 20.0f));

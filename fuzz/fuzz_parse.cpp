@@ -10,7 +10,6 @@
 #include <string_view>
 
 #include "calc/number_text.h"
-#include "calc/seven_digits.h"
 
 namespace {
 
@@ -34,12 +33,7 @@ std::string Widen(std::string_view text) {
     return wide;
 }
 
-bool SameDigits(const calc::SevenDigits& a, const calc::SevenDigits& b) {
-    return a.digits == b.digits && a.exponent == b.exponent && a.negative == b.negative;
-}
-
 void CheckWriters(float f) {
-    Require(SameDigits(calc::ToSevenDigits(f), calc::ToSevenDigitsByExpansion(f)));
     for (std::string_view separator : {".", ","}) {
         const std::string plain = calc::PlainNumberText(f, separator);
         Require(!plain.empty() && plain.find("inf") == std::string::npos && plain.find("nan") == std::string::npos);

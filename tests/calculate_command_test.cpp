@@ -5,19 +5,19 @@
 #include <string>
 
 #include "check_test_support.h"
-#include "ui/calculate_command.h"
+#include "command/calculate_command.h"
 
 namespace {
 
 using Fields = std::array<std::string, 6>;  // Text5, Text6, Text1, Text2, Text3, Text4
 const Fields kWorked = {"5", "45", "1455", "1440", "1488", "1470"};
 
-const ui::CheckMessage kWithin{"符合要求,可以使用", "合格", ui::IconStyle::Information};
-const ui::CheckMessage kOver{"i角>20,超限!", "请检校", ui::IconStyle::Error};
-const ui::CheckMessage kMissing{"请输入距离!", "提示", ui::IconStyle::Error};
-const ui::CheckMessage kReading{"请输入标尺读数!", "提示", ui::IconStyle::Error};
-const ui::CheckMessage kEqual{"D1与D2不能相等!", "提示", ui::IconStyle::Error};
-const ui::CheckMessage kRange{"数值超出范围!", "提示", ui::IconStyle::Error};
+const command::CheckMessage kWithin{"符合要求,可以使用", "合格", command::IconStyle::Information};
+const command::CheckMessage kOver{"i角>20,超限!", "请检校", command::IconStyle::Error};
+const command::CheckMessage kMissing{"请输入距离!", "提示", command::IconStyle::Error};
+const command::CheckMessage kReading{"请输入标尺读数!", "提示", command::IconStyle::Error};
+const command::CheckMessage kEqual{"D1与D2不能相等!", "提示", command::IconStyle::Error};
+const command::CheckMessage kRange{"数值超出范围!", "提示", command::IconStyle::Error};
 
 Fields With(std::initializer_list<std::pair<int, const char*>> changes) {
     Fields f = kWorked;
@@ -25,7 +25,7 @@ Fields With(std::initializer_list<std::pair<int, const char*>> changes) {
     return f;
 }
 
-ui::ResultTexts Labels(const char* l10, const char* l11, const char* l6, const char* l9,
+command::ResultTexts Labels(const char* l10, const char* l11, const char* l6, const char* l9,
                        const char* l13, const char* l14) {
     return {l10, l11, l6, l9, l13, l14};
 }
@@ -33,7 +33,7 @@ ui::ResultTexts Labels(const char* l10, const char* l11, const char* l6, const c
 TEST(CalculateCommand, WritesTheSixLabelsAndTheVerdict) {
     // Field indices: 0 Text5 (D1), 1 Text6 (D2), 2 Text1 (a1), 3 Text2, 4 Text3 (a2), 5 Text4.
     const struct {
-        const char* name; Fields fields; const char* separator; ui::ResultTexts texts; ui::CheckMessage message;
+        const char* name; Fields fields; const char* separator; command::ResultTexts texts; command::CheckMessage message;
     } cases[] = {
         {"worked example", kWorked, ".", Labels("15", "18", "1.5mm", "6.9秒", "1486", "1470"), kWithin},
         {"twenty is over", With({{0, "1"}, {1, "41"}, {4, "1493"}}), ".", Labels("15", "23", "4mm", "20秒", "1489", "1470"), kOver},
@@ -70,7 +70,7 @@ TEST(CalculateCommand, WritesTheSixLabelsAndTheVerdict) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         calc::CheckRecord record;
-        const ui::CalculateResult result = ui::CalculateCommand(record, c.fields, c.separator);
+        const command::CalculateResult result = command::CalculateCommand(record, c.fields, c.separator);
         EXPECT_EQ(result.message, c.message);
         ASSERT_TRUE(result.texts.has_value());
         EXPECT_EQ(*result.texts, c.texts);
@@ -78,7 +78,7 @@ TEST(CalculateCommand, WritesTheSixLabelsAndTheVerdict) {
 }
 
 TEST(CalculateCommand, RefusedPressesGiveOnlyAMessage) {
-    const struct { const char* name; Fields fields; ui::CheckMessage message; } cases[] = {
+    const struct { const char* name; Fields fields; command::CheckMessage message; } cases[] = {
         {"D1 empty", With({{0, ""}}), kMissing},   {"D1 zero", With({{0, "0"}}), kMissing},
         {"D1 text", With({{0, "abc"}}), kMissing}, {"D2 empty", With({{1, ""}}), kMissing},
         {"D2 zero", With({{1, "0"}}), kMissing},   {"D2 text", With({{1, "abc"}}), kMissing},
@@ -94,7 +94,7 @@ TEST(CalculateCommand, RefusedPressesGiveOnlyAMessage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         calc::CheckRecord record;
-        const ui::CalculateResult result = ui::CalculateCommand(record, c.fields, ".");
+        const command::CalculateResult result = command::CalculateCommand(record, c.fields, ".");
         EXPECT_EQ(result.message, c.message);
         EXPECT_FALSE(result.texts.has_value());
     }
@@ -108,7 +108,7 @@ TEST(CalculateCommand, AReadingWithoutANumberIsRefused) {
             Fields fields = kWorked;
             fields[field] = text;
             calc::CheckRecord record;
-            const ui::CalculateResult result = ui::CalculateCommand(record, fields, ".");
+            const command::CalculateResult result = command::CalculateCommand(record, fields, ".");
             EXPECT_EQ(result.message, kReading);
             EXPECT_FALSE(result.texts.has_value());
         }
@@ -116,13 +116,13 @@ TEST(CalculateCommand, AReadingWithoutANumberIsRefused) {
 
 TEST(CalculateCommand, RepeatedPressesOnOneRecord) {
     calc::CheckRecord record;
-    const auto first = ui::CalculateCommand(record, kWorked, ",");
+    const auto first = command::CalculateCommand(record, kWorked, ",");
     ASSERT_TRUE(first.texts);
     const calc::CheckRecord complete = record;
 
     // Refused presses store their inputs but leave every derived field of the last complete run.
     for (const Fields& refused : {With({{3, "abc"}}), With({{0, ""}}), With({{0, "45"}}), With({{2, "1e39"}})}) {
-        const auto again = ui::CalculateCommand(record, refused, ",");
+        const auto again = command::CalculateCommand(record, refused, ",");
         EXPECT_FALSE(again.texts);
         EXPECT_TRUE(calc::SameDerivedFields(record, complete));
     }
@@ -130,11 +130,11 @@ TEST(CalculateCommand, RepeatedPressesOnOneRecord) {
     EXPECT_EQ(record.a1, 1455.0f);  // the out-of-range 1e39 was not stored
 
     // A reading that held no number is stored as 0, as the refused press read it.
-    EXPECT_FALSE(ui::CalculateCommand(record, With({{5, "mm"}}), ",").texts);
+    EXPECT_FALSE(command::CalculateCommand(record, With({{5, "mm"}}), ",").texts);
     EXPECT_EQ(record.b2, 0.0f);
     EXPECT_TRUE(calc::SameDerivedFields(record, complete));
 
-    const auto repeat = ui::CalculateCommand(record, kWorked, ",");
+    const auto repeat = command::CalculateCommand(record, kWorked, ",");
     ASSERT_TRUE(repeat.texts);
     EXPECT_EQ(*repeat.texts, *first.texts);
     EXPECT_EQ(repeat.message, first.message);
@@ -153,7 +153,7 @@ TEST(CalculateCommand, TheCLibraryLocaleChangesNothing) {
     if (!comma) GTEST_SKIP() << "no comma locale is generated on this machine";
     calc::CheckRecord record;
     const auto result =
-        ui::CalculateCommand(record, {"5", "45", "1455.3", "1440.1", "1488.2", "1470.4"}, ".");
+        command::CalculateCommand(record, {"5", "45", "1455.3", "1440.1", "1488.2", "1470.4"}, ".");
     std::setlocale(LC_ALL, previous.c_str());
     ASSERT_TRUE(result.texts);
     EXPECT_EQ(result.texts->label10, "15.20007");

@@ -10,10 +10,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "ui/calculate_command.h"
-#include "ui/check_sheet.h"
-#include "ui/check_sheet_page.h"
-#include "ui/song_font.h"
+#include "command/calculate_command.h"
+#include "record/check_sheet.h"
+#include "record/check_sheet_page.h"
+#include "fonts/song_font.h"
 
 namespace {
 
@@ -26,11 +26,11 @@ QString Run(const QString& program, const QStringList& arguments) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-ui::CheckSheet SheetFor(const std::array<std::string, 6>& fields) {
+record::CheckSheet SheetFor(const std::array<std::string, 6>& fields) {
     calc::CheckRecord record;
-    const ui::CalculateResult result = ui::CalculateCommand(record, fields, ".");
+    const command::CalculateResult result = command::CalculateCommand(record, fields, ".");
     if (!result.texts) qFatal("the check was refused");
-    return ui::MakeCheckSheet(record, *result.texts, result.message, "2026/12/22 09:41:07", ".");
+    return record::MakeCheckSheet(record, result.heightDiffs, result.message.prompt, "2026/12/22 09:41:07", ".");
 }
 
 }  // namespace
@@ -51,15 +51,15 @@ private slots:
         if (pdftotext.isEmpty() || pdfinfo.isEmpty()) QSKIP("needs poppler-utils");
         std::array<std::string, 6> texts;
         for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = fields[int(i)].toStdString();
-        const ui::CheckSheet sheet = SheetFor(texts);
+        const record::CheckSheet sheet = SheetFor(texts);
 
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("record.pdf"));
         QPrinter printer(QPrinter::HighResolution);
-        ui::SetUpCheckSheetPrinter(printer);
+        record::SetUpCheckSheetPrinter(printer);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
-        QVERIFY(ui::PrintCheckSheet(printer, sheet));
+        QVERIFY(record::PrintCheckSheet(printer, sheet));
         const QByteArray keep = qgetenv("QUORVEL_PAGE_PDF");
         if (!keep.isEmpty() && QByteArray(QTest::currentDataTag()) == "worked example") {
             QFile::remove(QString::fromLocal8Bit(keep));
@@ -77,7 +77,7 @@ private slots:
         QStringList expected = {QString::fromStdString(sheet.title), QString::fromStdString(sheet.pressedAt),
                                 QString::fromStdString(sheet.verdict), QString::fromStdString(sheet.formula)};
         for (const char* label : {"仪器型号", "仪器编号", "观测者", "记录者", "检查者", "日期"}) expected << QString::fromUtf8(label);
-        for (const ui::CheckSheetRow& row : sheet.values) {
+        for (const record::CheckSheetRow& row : sheet.values) {
             const auto cell = [](const std::string& t) { return QRegularExpression::escape(QString::fromStdString(t)); };
             expected << cell(row.item) + QStringLiteral(" +") + cell(row.value) + QStringLiteral(" +") + cell(row.unit);
         }
@@ -101,7 +101,7 @@ private slots:
         QVERIFY(words > 40);
 
         // Every character is drawn from the Song face itself, none from a stand-in face.
-        const QFontMetricsF song(ui::SongFont(11));
+        const QFontMetricsF song(fonts::SongFont(11));
         for (const uint c : text.toUcs4())
             if (!QChar::isSpace(c)) QVERIFY2(song.inFontUcs4(c), qPrintable(QString::number(c, 16)));
     }

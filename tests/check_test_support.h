@@ -8,7 +8,7 @@
 #include <string>
 
 #include "calc/check_record.h"
-#include "ui/calculate_command.h"
+#include "command/calculate_command.h"
 
 namespace calc {
 
@@ -49,7 +49,7 @@ inline void PrintTo(CheckRefusal r, std::ostream* os) {
 
 }  // namespace calc
 
-namespace ui {
+namespace command {
 
 inline void PrintTo(const ResultTexts& t, std::ostream* os) {
     *os << "{\"" << t.label10 << "\", \"" << t.label11 << "\", \"" << t.label6 << "\", \"" << t.label9 << "\", \""
@@ -60,4 +60,4 @@ inline void PrintTo(const CheckMessage& m, std::ostream* os) {
     *os << "{\"" << m.prompt << "\", \"" << m.title << "\", icon " << static_cast<int>(m.iconStyle) << "}";
 }
 
-}  // namespace ui
+}  // namespace command

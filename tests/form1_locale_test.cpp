@@ -14,9 +14,9 @@
 
 #include "calc/number_text.h"
 #include "ui/clock_text.h"
-#include "ui/fallback_families.h"
+#include "fonts/fallback_families.h"
 #include "ui/form1.h"
-#include "ui/song_font.h"
+#include "fonts/song_font.h"
 
 namespace {
 
@@ -114,8 +114,8 @@ private slots:
     // caption, is in one of the faces of the written labels' font; in zh_CN all of it is in
     // the Song face.
     void everyCharacterHasAGlyph() {
-        const QStringList families = ui::SongFont(9, false, ui::Coverage::EveryLocale).families();
-        for (const QString& fallback : ui::FallbackFamilies())
+        const QStringList families = fonts::SongFont(9, false, fonts::Coverage::EveryLocale).families();
+        for (const QString& fallback : fonts::FallbackFamilies())
             QVERIFY2(families.contains(fallback) && QFontDatabase::hasFamily(fallback), qPrintable(fallback + " is not installed"));
         // The Song face as the window gets it, then each face of the list this system has
         // (the other platforms' Song faces are not here).
@@ -160,7 +160,7 @@ private slots:
 
         // As Qt lays the text out in that font: no glyph is the missing-glyph box, and
         // in zh_CN every run is in the Song face.
-        const QFont font = ui::SongFont(9, false, ui::Coverage::EveryLocale);
+        const QFont font = fonts::SongFont(9, false, fonts::Coverage::EveryLocale);
         for (const QLocale& locale : AllLocales()) {
             QString text = written(locale);
             text.removeIf([&](QChar c) { return invisible(c.unicode()) || c.isSurrogate(); });

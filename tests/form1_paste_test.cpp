@@ -14,7 +14,7 @@
 #include <string>
 
 #include "calc/check_record.h"
-#include "ui/calculate_command.h"
+#include "command/calculate_command.h"
 #include "ui/form1.h"
 #include "window_test_support.h"
 
@@ -78,10 +78,10 @@ private slots:
         QCOMPARE(a2->text().size(), kCap);
 
         calc::CheckRecord record{};
-        const ui::CalculateResult expected = ui::CalculateCommand(record, whole, ".");
+        const command::CalculateResult expected = command::CalculateCommand(record, whole, ".");
         QCOMPARE(PressCalculate(*form_).prompt, QString::fromStdString(expected.message.prompt));
         if (expected.texts) {
-            const ui::ResultTexts& t = *expected.texts;
+            const command::ResultTexts& t = *expected.texts;
             const QStringList captions = {QString::fromStdString(t.label10), QString::fromStdString(t.label11),
                                           QString::fromStdString(t.label6),  QString::fromStdString(t.label9),
                                           QString::fromStdString(t.label13), QString::fromStdString(t.label14)};

@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "ui/form1.h"
-#include "ui/readable_ink.h"
+#include "colours/readable_ink.h"
 
 namespace {
 
@@ -215,7 +215,7 @@ private slots:
     void theNearestReadableInk() {
         QFETCH(QColor, ink);
         QFETCH(QColor, ground);
-        const QColor drawn = ui::ReadableInk(ink, ground, 3.0);
+        const QColor drawn = colours::ReadableInk(ink, ground, 3.0);
         if (Contrast(ink, ground) >= 3.0) {
             QCOMPARE(drawn, ink);
             return;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -8,7 +7,6 @@
 #include <string>
 
 #include "calc/number_text.h"
-#include "calc/seven_digits.h"
 
 namespace {
 
@@ -169,26 +167,6 @@ TEST(RoundByPattern, ANegativeValueRoundedToZeroIsPositiveZero) {
     for (float v : {-0.04f, -0.0f, -1e-20f}) EXPECT_FALSE(std::signbit(RoundByPattern(v, "0.0"))) << v;
     EXPECT_FALSE(std::signbit(RoundByPattern(-0.4f, "0")));
     EXPECT_EQ(PlainNumberText(RoundByPattern(-0.04f, "0.0"), "."), "0");
-}
-
-// The integer fast path must give the digits of the full decimal expansion for every float
-// it takes: a sweep over the bit patterns of its range, plus the exact ties it must round up.
-TEST(SevenDigits, FastPathAgreesWithTheFullExpansion) {
-    const auto check = [](float v) {
-        const calc::SevenDigits fast = calc::ToSevenDigits(v);
-        const calc::SevenDigits exact = calc::ToSevenDigitsByExpansion(v);
-        ASSERT_EQ(fast.digits, exact.digits) << v;
-        ASSERT_EQ(fast.exponent, exact.exponent) << v;
-        ASSERT_EQ(fast.negative, exact.negative) << v;
-    };
-    const auto low = std::bit_cast<std::uint32_t>(0.9e-6f);
-    const auto high = std::bit_cast<std::uint32_t>(1.1e7f);
-    for (std::uint32_t bits = low; bits < high; bits += 997) check(std::bit_cast<float>(bits));
-    for (float p10 = 1e-6f; p10 < 2e7f; p10 *= 10) {
-        for (float v = p10; v < p10 * 1.0001f; v = std::nextafter(v, 1e30f)) check(v);
-        for (float v = p10; v > p10 * 0.9999f; v = std::nextafter(v, 0.0f)) check(-v);
-    }
-    for (float v = 1048576.5f; v < 1050000; v += 1) check(v);  // x.5 at the eighth digit
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The check record through real X input: under Xvfb, types the worked example, presses
 # Calculate, closes the verdict box, presses Ctrl+Shift+C and reads the clipboard back with
-# xclip, as another program would; then Ctrl+P must open the print dialog (the print module
-# found and loaded). Needs build/ (tools/build.sh); QUORVEL_PROGRAM picks another program.
+# xclip, as another program would; then Ctrl+P must open the print dialog. Needs build/
+# (tools/build.sh); QUORVEL_PROGRAM picks another program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/x-session.sh

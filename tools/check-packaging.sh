@@ -21,7 +21,7 @@ echo "== install layout"
 cmake --install build --prefix "$work/stage/usr" >/dev/null
 share="$work/stage/usr/share"
 test -x "$work/stage/usr/bin/quorvel"
-test -n "$(find "$work/stage/usr/lib" -path '*/quorvel/libquorvel_print.so')"  # the print module
+test ! -e "$work/stage/usr/lib"  # the program alone, no private libraries
 for size in 16 24 32 48 64 128 256; do test -s "$share/icons/hicolor/${size}x${size}/apps/$app_id.png"; done
 test -s "$share/icons/hicolor/scalable/apps/$app_id.svg"
 test -s "$share/doc/quorvel/copyright"

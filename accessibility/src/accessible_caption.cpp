@@ -1,0 +1,130 @@
+#include "accessibility/accessible_caption.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFontMetrics>
+#include <QLabel>
+#include <algorithm>
+
+namespace accessibility {
+
+namespace {
+
+constexpr char kFrame[] = "accessibleFrame";
+constexpr char kCaptionText[] = "accessibleCaptionText";
+
+// Marks the interfaces built here.
+class Ours {
+public:
+    virtual ~Ours() = default;
+};
+
+class AccessibleFrame : public QAccessibleWidget, public Ours {
+public:
+    explicit AccessibleFrame(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+};
+
+class AccessibleCaption : public QAccessibleWidget, public QAccessibleTextInterface, public Ours {
+public:
+    explicit AccessibleCaption(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return Caption();
+        return QAccessibleWidget::text(t);
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // The caption is read-only text with no selection and no cursor.
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override {
+        const QString caption = Caption();
+        if (endOffset < 0 || endOffset > caption.size()) endOffset = int(caption.size());
+        startOffset = std::clamp(startOffset, 0, endOffset);
+        return caption.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(Caption().size()); }
+    QRect characterRect(int offset) const override {
+        const QString caption = Caption();
+        if (offset < 0 || offset >= caption.size()) return {};
+        const QFontMetrics metrics(Label().font());
+        const QRect contents = Label().contentsRect();
+        const int x = contents.left() + metrics.horizontalAdvance(caption.left(offset));
+        const QRect local(x, contents.top(), metrics.horizontalAdvance(caption.at(offset)), metrics.height());
+        return QRect(Label().mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        for (int i = 0; i < characterCount(); ++i)
+            if (characterRect(i).contains(point)) return i;
+        return -1;
+    }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+private:
+    const QLabel& Label() const { return *static_cast<const QLabel*>(object()); }
+    QString Caption() const { return Label().text(); }
+};
+
+QAccessibleInterface* Factory(const QString&, QObject* object) {
+    if (!object || !object->isWidgetType()) return nullptr;
+    if (object->property(kCaptionText).toBool())
+        if (auto* label = qobject_cast<QLabel*>(object)) return new AccessibleCaption(label);
+    if (object->property(kFrame).toBool()) return new AccessibleFrame(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+void InstallFactory() {
+    static const bool installed = [] {
+        QAccessible::installFactory(Factory);
+        return true;
+    }();
+    (void)installed;
+}
+
+// Qt builds and keeps an object's interface at its first event (a label's first caption, a
+// window's title), so one built before the object was marked is dropped for ours.
+void Mark(QObject& object, const char* property) {
+    InstallFactory();
+    object.setProperty(property, true);
+    QAccessibleInterface* kept = QAccessible::queryAccessibleInterface(&object);
+    if (kept && !dynamic_cast<Ours*>(kept)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(kept));
+        QAccessible::queryAccessibleInterface(&object);
+    }
+}
+
+}  // namespace
+
+void ExposeAsFrame(QWidget& window) { Mark(window, kFrame); }
+
+void ExposeCaptionAsText(QLabel& label) { Mark(label, kCaptionText); }
+
+void ExposeControl(QWidget& widget, const controls::Control& control) {
+    widget.setAccessibleName(QString::fromUtf8(control.accessibleName.data(), qsizetype(control.accessibleName.size())));
+    widget.setAccessibleDescription(
+        QString::fromUtf8(control.accessibleDescription.data(), qsizetype(control.accessibleDescription.size())));
+    const bool written = control.kind == controls::Kind::Label && control.caption.empty();
+    if (written) ExposeCaptionAsText(static_cast<QLabel&>(widget));
+}
+
+void AnnounceCaptionChange(QLabel& label, const QString& oldText) {
+    if (!label.property(kCaptionText).toBool() || label.text() == oldText) return;
+    QAccessibleTextUpdateEvent event(&label, 0, oldText, label.text());
+    QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace accessibility

@@ -1,0 +1,78 @@
+#include "fonts/song_font.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+#include "fonts/fallback_families.h"
+
+namespace fonts {
+
+namespace {
+
+// Linux: AR PL UMing CN (the set-up installs it; at 9 pt it gives SimSun's 12-pixel line);
+// macOS: Songti SC / STSong. Windows has SimSun itself.
+const QStringList& SongFaces() {
+    static const QStringList faces = {QStringLiteral("AR PL UMing CN"), QStringLiteral("Songti SC"),
+                                      QStringLiteral("STSong")};
+    return faces;
+}
+
+void InstallSongSubstitutes() {
+    static const bool installed = [] {
+        QFont::insertSubstitutions(QStringLiteral("SimSun"), SongFaces());
+        QFont::insertSubstitutions(QStringLiteral("宋体"), SongFaces());
+        return true;
+    }();
+    (void)installed;
+}
+
+// The installed family that stands for 宋体, looked up once. Asked for a family it lacks, the
+// font system would run its substitution and a fallback sort again for every size.
+QString SongFamily() {
+    static const QString family = [] {
+        InstallSongSubstitutes();
+        // The plain list: hasFamily would also run the font system's alias resolution.
+        const QStringList installed = QFontDatabase::families();
+        const QString song = QStringLiteral("宋体");
+        if (installed.contains(song, Qt::CaseInsensitive)) return song;
+        for (const QString& face : QFont::substitutes(song))
+            if (installed.contains(face, Qt::CaseInsensitive)) return face;
+        return song;  // none installed: the font system's own choice
+    }();
+    return family;
+}
+
+// The Song face, then faces for what it cannot draw. Qt would try the substitutes of 宋体
+// only after the whole list, so the list names the Song faces themselves first.
+const QStringList& EveryLocaleFamilies() {
+    static const QStringList families = [] {
+        QStringList list{SongFamily()};
+        for (const QString& face : SongFaces())
+            if (!list.contains(face)) list << face;
+        return list + FallbackFamilies();
+    }();
+    return families;
+}
+
+}  // namespace
+
+QFont SongFont(qreal points, bool boldItalicUnderlined, Coverage coverage) {
+    QFont font(SongFamily());
+    if (coverage == Coverage::EveryLocale) font.setFamilies(EveryLocaleFamilies());
+    font.setPointSizeF(points);
+    font.setStyleHint(QFont::Serif);
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
+    // The fallback face's unhinted advances and line heights equal its hinted ones at every
+    // size the window uses, and its text looks the same; measuring it unhinted spares Qt
+    // about a tenth of the start-up work.
+    font.setHintingPreference(QFont::PreferNoHinting);
+#endif
+    if (boldItalicUnderlined) {
+        font.setWeight(QFont::Bold);
+        font.setItalic(true);
+        font.setUnderline(true);
+    }
+    return font;
+}
+
+}  // namespace fonts

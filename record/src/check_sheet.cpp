@@ -1,0 +1,26 @@
+#include "record/check_sheet.h"
+
+#include "controls/control_table.h"
+
+namespace record {
+
+CheckSheet MakeCheckSheet(const calc::CheckRecord& record, const calc::HeightDiffs& heightDiffs,
+                          std::string_view verdict, std::string_view pressedAt,
+                          std::string_view decimalSeparator) {
+    CheckSheet sheet;
+    sheet.title = "水准仪i角检校记录";
+    sheet.pressedAt = pressedAt;
+    const auto add = [&](controls::Role role) {
+        const controls::Control& c = controls::ControlOf(role);
+        sheet.values.push_back({std::string(c.recordItem),
+                                controls::ValueText(c, controls::ValueOf(role, record, heightDiffs), decimalSeparator),
+                                std::string(c.unit)});
+    };
+    for (controls::Role role : controls::kInputs) add(role);
+    for (controls::Role role : controls::kResults) add(role);
+    sheet.verdict = verdict;
+    sheet.formula = "i=△×ρ/(D2-D1)-(1.61E-5)×(D1+D2), ρ=206265";
+    return sheet;
+}
+
+}  // namespace record

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "calc/check_record.h"
+#include "controls/control_table.h"
+
+class QLabel;
+class QLineEdit;
+class QTimer;
+
+namespace record {
+class CheckSheetActions;
+}
+
+namespace ui {
+
+struct WindowPictures;
+
+// The program's one window: the input fields, the formulas with their result labels, the
+// verdict box, the date, the clock and the Close button, built from the table of controls.
+// It holds no arithmetic: it reads texts, runs the Calculate command and writes what comes
+// back.
+class Form1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget* parent = nullptr);
+    // With its pictures already read (the program reads them while Qt starts).
+    explicit Form1(const WindowPictures& pictures, QWidget* parent = nullptr);
+
+private slots:
+    void Form1_Load();
+    void Command1_Click();
+    void Command2_Click();
+    void Timer1_Timer();
+
+private:
+    void CreateControls(const WindowPictures& pictures);
+    void SetTabOrder();
+    QLineEdit* Field(controls::Role role) const;
+    QLabel* Label(controls::Role role) const;
+
+    calc::CheckRecord record_;
+    record::CheckSheetActions* checkSheet_ = nullptr;  // copy and print of the last completed check
+
+    // Each control of a role, as the table of controls made it; named there ("Text5").
+    std::array<QWidget*, controls::kRoleCount> byRole_{};
+    QTimer* Timer1 = nullptr;
+};
+
+}  // namespace ui

@@ -1,0 +1,182 @@
+#include "ui/form1.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "accessibility/accessible_caption.h"
+#include "colours/scheme_colours.h"
+#include "command/calculate_command.h"
+#include "fonts/default_font.h"
+#include "fonts/song_font.h"
+#include "record/check_sheet.h"
+#include "record/check_sheet_actions.h"
+#include "ui/clock_text.h"
+#include "ui/label_caption.h"
+#include "ui/message_box.h"
+#include "ui/picture_button.h"
+#include "ui/rounded_outline.h"
+#include "ui/twips.h"
+#include "ui/window_pictures.h"
+
+namespace ui {
+
+namespace {
+
+using controls::Control;
+using controls::Kind;
+using controls::Role;
+
+constexpr int kTickMilliseconds = 1000;
+// Qt's own default: a paste of any size is cut here at once, where an unbounded field froze
+// the window for seconds and kept hundreds of megabytes of undo steps. No number needs more.
+constexpr int kFieldCharacters = 32767;
+
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+QRect Place(const Control& c) { return TwipsRect(c.place.left, c.place.top, c.place.width, c.place.height); }
+
+}  // namespace
+
+Form1::Form1(QWidget* parent) : Form1(ReadWindowPictures(), parent) {}
+
+Form1::Form1(const WindowPictures& pictures, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Quorvel程序"));
+    setWindowIcon(IconOf(pictures.window));
+    colours::FollowScheme(*this);
+    setAutoFillBackground(true);
+    accessibility::ExposeAsFrame(*this);
+    setGeometry(TwipsRect(2640, 1455, 10125, 8520));  // the client area, not the frame
+
+    CreateControls(pictures);
+    SetTabOrder();
+    QList<QWidget*> fields;
+    for (Role role : controls::kInputs) fields << Field(role);
+    checkSheet_ = new record::CheckSheetActions(*this, fields);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(kTickMilliseconds);
+    connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
+    Timer1->start();
+
+    Form1_Load();
+    Field(Role::D1)->setFocus();
+}
+
+void Form1::CreateControls(const WindowPictures& pictures) {
+    // The table lists labels and outlines first, then the fields and buttons, and creation
+    // order is stacking order. Fonts come after the labels where they can: at start-up the
+    // font database is still being filled on another thread (see app/), and whatever needs
+    // no font is done in the meantime.
+    const QIcon calculatePicture = IconOf(pictures.calculate);
+    const QIcon clockPicture = IconOf(pictures.clock);
+    struct PendingFont { QLabel* label; const Control* control; };
+    std::vector<PendingFont> pendingFonts;
+    std::vector<QWidget*> made;
+    const auto keep = [&](QWidget* widget, const Control& c) {
+        widget->setObjectName(Text(c.name));
+        widget->setGeometry(Place(c));
+        if (c.role != Role::Caption && c.role != Role::Outline) byRole_[std::size_t(c.role)] = widget;
+        if (!c.accessibleName.empty()) made.push_back(widget);
+    };
+
+    for (const Control& c : controls::Controls()) {
+        if (c.kind == Kind::Label) {
+            auto* l = new QLabel(Text(c.caption), this);
+            l->setTextFormat(Qt::PlainText);
+            // A fixed label may be a pixel shorter than the fallback face's line: set on its
+            // bottom, it loses blank leading above the digits rather than their underline.
+            l->setAlignment((c.centred ? Qt::AlignHCenter : Qt::AlignLeft) | (c.autoSize ? Qt::AlignTop : Qt::AlignBottom));
+            colours::PaintLabel(*l, c.ink, c.ground);
+            keep(l, c);
+            pendingFonts.push_back({l, &c});
+        } else if (c.kind == Kind::Outline) {
+            keep(new RoundedOutline(this), c);
+        }
+    }
+
+    setFont(fonts::SongFont(controls::kWindowPoints));
+    for (const PendingFont& f : pendingFonts) {
+        // The labels that start empty show what the program writes, in any locale's digits.
+        const fonts::Coverage coverage = f.control->caption.empty() ? fonts::Coverage::EveryLocale : fonts::Coverage::Captions;
+        f.label->setFont(fonts::SongFont(f.control->points, f.control->emphasised, coverage));
+        SetAutoSize(*f.label, f.control->autoSize);
+    }
+
+    {
+        const fonts::ScopedDefaultFont windowFace(font());
+        for (const Control& c : controls::Controls()) {
+            if (c.kind != Kind::Field) continue;
+            auto* f = new QLineEdit(this);
+            f->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+            f->setMaxLength(kFieldCharacters);
+            keep(f, c);
+        }
+    }
+
+    for (const Control& c : controls::Controls()) {
+        if (c.kind != Kind::Button) continue;
+        auto* b = new PictureButton(c.picture == controls::Picture::Calculate ? calculatePicture : clockPicture,
+                                    Text(c.caption), this);
+        keep(b, c);
+        b->setFocusPolicy(Qt::StrongFocus);
+        b->setAutoDefault(true);  // Enter presses the button that has the focus, and only that one
+    }
+    connect(static_cast<QPushButton*>(byRole_[std::size_t(Role::Calculate)]), &QPushButton::clicked, this,
+            &Form1::Command1_Click);
+    connect(static_cast<QPushButton*>(byRole_[std::size_t(Role::Close)]), &QPushButton::clicked, this,
+            &Form1::Command2_Click);
+
+    for (QWidget* widget : made) {
+        const auto it = std::find_if(controls::Controls().begin(), controls::Controls().end(),
+                                     [&](const Control& c) { return Text(c.name) == widget->objectName(); });
+        accessibility::ExposeControl(*widget, *it);
+    }
+}
+
+// The fields in reading order, then Calculate and Close.
+void Form1::SetTabOrder() {
+    QWidget* previous = nullptr;
+    for (Role role : controls::kInputs) {
+        if (previous) setTabOrder(previous, Field(role));
+        previous = Field(role);
+    }
+    for (Role role : {Role::Calculate, Role::Close}) {
+        setTabOrder(previous, byRole_[std::size_t(role)]);
+        previous = byRole_[std::size_t(role)];
+    }
+}
+
+QLineEdit* Form1::Field(Role role) const { return static_cast<QLineEdit*>(byRole_[std::size_t(role)]); }
+
+QLabel* Form1::Label(Role role) const { return static_cast<QLabel*>(byRole_[std::size_t(role)]); }
+
+void Form1::Form1_Load() { SetCaption(*Label(Role::Date), DateText(QLocale(), QDate::currentDate())); }
+
+void Form1::Command1_Click() {
+    const QDateTime pressed = QDateTime::currentDateTime();
+    std::array<std::string, controls::kInputs.size()> fields;
+    for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = Field(controls::kInputs[i])->text().toStdString();
+    const std::string separator = QLocale().decimalPoint().toStdString();
+    const command::CalculateResult result = command::CalculateCommand(record_, fields, separator);
+    if (result.texts) {
+        const auto texts = result.texts->InOrder();
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            SetCaption(*Label(controls::kResults[i]), QString::fromStdString(*texts[i]));
+        checkSheet_->Keep(record::MakeCheckSheet(record_, result.heightDiffs, result.message.prompt,
+                                                 DateAndClockText(QLocale(), pressed).toStdString(), separator));
+    }
+    ShowMessageBox(*this, result.message);
+}
+
+void Form1::Command2_Click() { QCoreApplication::exit(0); }
+
+void Form1::Timer1_Timer() { SetCaption(*Label(Role::Clock), ClockText(QLocale(), QTime::currentTime())); }
+
+}  // namespace ui
