@@ -2,9 +2,9 @@
 # Listens to the window with a real screen reader. The built program and Orca run under Xvfb
 # in a private D-Bus session with the AT-SPI bus; xdotool walks the fields and buttons with
 # Tab, types the worked example, presses Calculate, closes the verdict box, empties D1 and
-# presses Calculate again. What Orca spoke is read from its debug log (speech-dispatcher needs
-# no sound device for that), printed, and must hold every field's name and unit, both buttons'
-# names, the verdict with the i-angle and the corrected readings, and the refusal.
+# presses Calculate again. What Orca spoke is read from its debug log, printed, and must hold
+# every field's name and unit, both buttons' names, the verdict with the i-angle and the
+# corrected readings, each reading whole when Tab selects it, and the bare refusal.
 #   tools/check-orca.sh            (needs build/, tools/build.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,9 +18,9 @@ if [ "${1:-}" != --inside ]; then
 fi
 
 work=$(mktemp -d)
-xvfb= app= orca=
+xvfb= app= orca= speechd=
 cleanup() {
-  for pid in $app $orca $xvfb; do kill "$pid" 2>/dev/null || true; done
+  for pid in $app $orca $speechd $xvfb; do kill "$pid" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -29,12 +29,21 @@ start_xvfb "$work"
 export DISPLAY=$xvfb_display
 # Orca's own words in Chinese; no generated locale is needed for its messages.
 export LANGUAGE=zh_CN LC_ALL=C.UTF-8 HOME=$work XDG_RUNTIME_DIR=$work
-export SPEECHD_ADDRESS=unix_socket:$work/speechd.sock
 
 for _ in $(seq 100); do
   dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
   sleep 0.1
 done
+
+# Orca speaks through a speech-dispatcher of its own, whose output module plays into ALSA's
+# null device: there is no sound card, and speech-dispatcher ends when no module opens one.
+export SPEECHD_ADDRESS=unix_socket:$work/speechd.sock
+cp -r /etc/speech-dispatcher "$work/speechd-conf"
+echo 'AudioOutputMethod "alsa"' >>"$work/speechd-conf/speechd.conf"
+printf 'pcm.!default { type null }\n' >"$work/.asoundrc"
+speech-dispatcher -s -t 0 -c unix_socket -S "$work/speechd.sock" -L "$work" -C "$work/speechd-conf" >/dev/null 2>&1 &
+speechd=$!
+for _ in $(seq 50); do [ -S "$work/speechd.sock" ] && break; sleep 0.1; done
 
 log=$work/orca.log
 mkdir -p "$work/orca"
@@ -96,7 +105,7 @@ fail() {
 
 step "The window opens, the focus in D1:"
 # Qt warns at every key that Orca answered late: its output is shown only when the check fails.
-LANG=zh_CN.UTF-8 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" 2>"$work/program.log" &
+env -u LC_ALL LANG=zh_CN.UTF-8 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" 2>"$work/program.log" &
 app=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quorvel' | head -n 1)
 hear "^仪器距近标尺距离D1 "
