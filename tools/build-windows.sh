@@ -28,6 +28,9 @@ exec wine "\$@"
 RUN
 chmod +x "$build/wine-run"
 bash tools/windows-wine-prefix.sh "$build/wine"
+# The tests find Qt's translations where the program folder has them, from the host's copy.
+printf '[Paths]\r\nPrefix = %s\r\nTranslations = %s\r\n' "$(sed 's|^|Z:|' <<<"$qt")" \
+  "Z:/usr/share/qt6/translations" > "$build/qt.conf"
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DQUORVEL_FIND_ROOTS="$qt;$gtest" \
