@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The program folder's Qt finds the Chinese translation it ships (through the folder's
-# qt.conf, with nothing of the build on the path): the locale test's case for Qt's own texts
+# The program folder's Qt finds the Chinese translation it ships (beside its Qt6Core.dll,
+# with nothing of the build on the path): the locale test's case for Qt's own texts
 # runs from a copy of the folder under Wine.
 #   check-windows-translation.sh [build-windows]
 set -euo pipefail

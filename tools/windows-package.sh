@@ -24,9 +24,9 @@ for module in Core Gui Widgets PrintSupport; do cp "$qt/bin/Qt6$module.dll" "$fo
 cp "$qt/plugins/platforms/qwindows.dll" "$folder/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$folder/styles/"
 for dll in libstdc++-6.dll libgcc_s_seh-1.dll libssp-0.dll libwinpthread-1.dll; do cp "$(runtime "$dll")" "$folder/"; done
+# Qt, relocatable, takes the folder of its Qt6Core.dll as its prefix: plugins and
+# translations are found beside the program (check-windows-translation.sh proves it).
 cp /usr/share/qt6/translations/qtbase_zh_CN.qm "$folder/translations/"
-# Qt finds its plugins and translations in the program's folder, not where it was built.
-printf '[Paths]\r\nPrefix = .\r\nPlugins = .\r\nTranslations = translations\r\n' > "$folder/qt.conf"
 
 # Our licence, and the licences and the source of everything else shipped.
 sed 's/$/\r/' "$root/LICENSE" > "$folder/LICENSE.txt"
