@@ -12,11 +12,12 @@ namespace {
 // Windows: SimSun itself; Linux: AR PL UMing CN (the set-up installs it; at 9 pt it gives
 // SimSun's 12-pixel line); macOS: Songti SC / STSong.
 const QStringList& SongFaces() {
-    static const QStringList faces = {
 #if defined(Q_OS_WIN)
-        QStringLiteral("SimSun"),
+    static const QStringList faces = {QStringLiteral("SimSun")};
+#else
+    static const QStringList faces = {QStringLiteral("AR PL UMing CN"), QStringLiteral("Songti SC"),
+                                      QStringLiteral("STSong")};
 #endif
-        QStringLiteral("AR PL UMing CN"), QStringLiteral("Songti SC"), QStringLiteral("STSong")};
     return faces;
 }
 
