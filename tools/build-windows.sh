@@ -39,8 +39,17 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 
-# Wine needs an X display, even for Qt's offscreen platform.
-[ "${1:-}" = --no-tests ] || xvfb-run -a -s "-screen 0 1280x1024x24" \
-  ctest --test-dir "$build" --output-on-failure --timeout 180 --parallel "$(nproc)"
+if [ "${1:-}" != --no-tests ]; then
+  # One wineserver for the whole run: a test that starts while an idle one shuts down loses
+  # its connection ("recvmsg: Connection reset by peer"). Its services start first, apart
+  # from ctest, which would otherwise wait for them on the output they inherit.
+  (source tools/wine-env.sh "$build/wine" && wineserver -p)
+  trap '(source tools/wine-env.sh "$build/wine" && wineserver -k) 2>/dev/null || true' EXIT
+  # Wine needs an X display, even for Qt's offscreen platform.
+  xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '"$1/wine-run" wineboot </dev/null >/dev/null 2>&1
+    ctest --test-dir "$1" --output-on-failure --timeout 180 --parallel "$(nproc)"' _ "$build"
+  (source tools/wine-env.sh "$build/wine" && wineserver -k) 2>/dev/null || true
+  trap - EXIT
+fi
 
 bash tools/windows-package.sh "$build" "$qt" "$(sed -n 's/^QT_OPTIONS=//p' <<<"$libraries")"
