@@ -30,14 +30,16 @@ gtest_prefix=$cache/googletest-$gtest_version-$(key "$compiler" "${gtest_options
 # Debian's source packages, of exactly the installed versions.
 fetch_source() {  # package version directory
   if ! apt-get source --print-uris "$1=$2" >/dev/null 2>&1; then
-    cat > /etc/apt/sources.list.d/quorvel-deb-src.sources <<SOURCES
+    local as_root=()
+    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+    "${as_root[@]}" tee /etc/apt/sources.list.d/quorvel-deb-src.sources >/dev/null <<SOURCES
 Types: deb-src
 URIs: http://deb.debian.org/debian
 Suites: bookworm bookworm-updates
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 SOURCES
-    apt-get -o DPkg::Lock::Timeout=600 update -qq
+    "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
   fi
   (cd "$3" && apt-get source -qq "$1=$2" >/dev/null 2>&1)
 }
