@@ -2,11 +2,13 @@
 
 #include "application.h"
 #include "ui/form1.h"
+#include "ui/qt_translation.h"
 
 // Hands control to Qt: the one window is created (its Load runs), shown with the focus in
 // the first field, and the event loop runs until the window closes or Close is pressed.
 int main(int argc, char* argv[]) {
     app::Application application(argc > 0 ? argv[0] : nullptr);
+    ui::InstallQtTranslation();  // before any widget, so none has to be told of a new language
     ui::Form1 form(application.Pictures());
     form.show();
     form.activateWindow();

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "calc/number_text.h"
-#include "calc/seven_digits.h"
+#include "seven_digits.h"
 
 namespace calc {
 namespace {
@@ -26,25 +26,13 @@ std::string WriteDigits(float value, std::string_view separator, bool signBlank)
         for (char c : s) *out++ = c;
     };
 
-    // A whole number below 1e7 is its own seven-digit form: the common case of readings in
-    // whole millimetres, written straight from the integer (a -0 becomes 0).
-    if (std::fabs(value) < 1e7f) {
-        if (const auto whole = static_cast<std::int32_t>(value); static_cast<float>(whole) == value) {
-            if (signBlank && whole >= 0) *out++ = ' ';
-            out = std::to_chars(out, buffer.data() + buffer.size(), whole).ptr;
-            return std::string(buffer.data(), out);
-        }
-    }
-
-    const SevenDigits d = ToSevenDigits(value);  // never zero here: zero is a whole number
+    const SevenDigits d = ToSevenDigits(value);  // a -0 comes back as 0
     if (d.negative) *out++ = '-';
     else if (signBlank) *out++ = ' ';
     separator = separator.substr(0, 8);
 
-    // Trailing zeros off in halving steps: at most six of the seven digits go.
-    std::uint32_t rest = d.digits;
-    for (const std::uint32_t divisor : {10000u, 100u, 10u})
-        if (rest % divisor == 0) rest /= divisor;
+    std::uint32_t rest = d.digits;  // without its trailing zeros
+    while (rest != 0 && rest % 10 == 0) rest /= 10;
     std::array<char, kDigitCount> digits;  // NOLINT: to_chars writes what is read
     const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), rest).ptr;
     const auto count = static_cast<std::size_t>(end - digits.data());
@@ -100,20 +88,6 @@ float NearestSingle(std::uint32_t units, int exponent) {
 
 constexpr std::array<std::uint32_t, 8> kPow10 = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
 
-// Constant divisors become multiplications; a run-time one would be a slow division.
-std::uint32_t DivideByPowerOfTen(std::uint32_t value, int power) {
-    switch (power) {
-        case 1: return value / 10;
-        case 2: return value / 100;
-        case 3: return value / 1000;
-        case 4: return value / 10000;
-        case 5: return value / 100000;
-        case 6: return value / 1000000;
-        case 7: return value / 10000000;
-        default: return value;
-    }
-}
-
 }  // namespace
 
 std::string PlainNumberText(float value, std::string_view decimalSeparator) {
@@ -144,17 +118,10 @@ float RoundByPattern(float value, std::string_view pattern) {
 
     if (dropped > 0) {
         const std::uint32_t divisor = kPow10[static_cast<std::size_t>(dropped)];
-        const std::uint32_t kept = DivideByPowerOfTen(d.digits, dropped);
+        const std::uint32_t kept = d.digits / divisor;
         // Half away from zero: what is dropped is at least half a unit.
         const std::uint32_t units = kept + ((d.digits - kept * divisor) * 2 >= divisor ? 1u : 0u);
         if (units == 0) return 0.0f;  // never a -0
-        // units < 1e7 here, so units / 10^decimals (decimals <= 1) is correctly rounded in
-        // double, and cannot sit on a midpoint between two singles: narrowing it is exact
-        // rounding of the pattern's text to the nearest single.
-        if (decimals <= 1) {
-            const double scaled = decimals == 0 ? static_cast<double>(units) : static_cast<double>(units) / 10.0;
-            return sign * static_cast<float>(scaled);
-        }
         return sign * NearestSingle(units, -decimals);
     }
     // Every shown digit is worth a whole unit or more: the seven-digit value is the result,

@@ -2,6 +2,7 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -32,8 +33,8 @@ std::string_view LeadingRun(std::string_view text, bool (*accepts)(char)) {
 }
 
 // Hexadecimal digits as an unsigned integer: never negative, however many digits.
-double ReadHex(std::string_view digits) {
-    if (digits.empty()) return 0.0;
+std::optional<double> ReadHex(std::string_view digits) {
+    if (digits.empty()) return std::nullopt;
     double value = 0.0;
     const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value,
                                         std::chars_format::hex);
@@ -41,7 +42,8 @@ double ReadHex(std::string_view digits) {
 }
 
 // Octal digits regrouped as hexadecimal ones, so one correctly rounded reader serves both.
-double ReadOctal(std::string_view digits) {
+std::optional<double> ReadOctal(std::string_view digits) {
+    if (digits.empty()) return std::nullopt;
     std::string bits;
     for (char c : digits)
         for (int shift = 2; shift >= 0; --shift) bits += static_cast<char>('0' + (((c - '0') >> shift) & 1));
@@ -54,98 +56,74 @@ double ReadOctal(std::string_view digits) {
     return ReadHex(hex);
 }
 
-constexpr std::array<double, 23> kExactPow10 = {
-    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr int kExactDigits = 15;
-constexpr long long kExponentCap = 1'000'000'000;  // far past any double; keeps the sum finite
+// For a decimal beyond the double range, digits[.digits][(E|e)[+-]digits]: whether it is too
+// large (rather than too small), from the power of ten of its first non-zero digit.
+bool IsBeyondOne(std::string_view number) {
+    constexpr long long kCap = 1'000'000'000;  // far past any double; keeps the sum finite
+    long long power = 0;
+    std::size_t i = 0;
+    const std::size_t intDigits = LeadingRun(number, IsDigit).size();
+    while (i < intDigits && number[i] == '0') ++i;
+    if (i < intDigits) {
+        power = static_cast<long long>(intDigits - i) - 1;
+        i = intDigits;
+    } else {
+        i = intDigits;
+        if (i < number.size() && number[i] == '.') ++i;
+        for (power = -1; i < number.size() && number[i] == '0'; ++i) --power;
+    }
+    while (i < number.size() && number[i] != 'e' && number[i] != 'E') ++i;
+    long long exponent = 0;
+    if (i < number.size()) {
+        ++i;
+        const bool negative = number[i] == '-';
+        if (number[i] == '+' || number[i] == '-') ++i;
+        for (; i < number.size(); ++i)
+            if (exponent < kCap) exponent = exponent * 10 + (number[i] - '0');
+        if (negative) exponent = -exponent;
+    }
+    return power + exponent > 0;
+}
 
 // The longest leading [+-]digits[.digits][(E|e)[+-]digits] with a digit before or after the
-// point, read in one pass.
-double ReadDecimal(std::string_view s) {
+// point, read by the standard library's correctly rounded reader.
+std::optional<double> ReadDecimal(std::string_view s) {
     std::size_t i = 0;
     const bool negative = i < s.size() && s[i] == '-';
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
     const std::size_t start = i;
-
-    std::uint64_t mantissa = 0;
-    int significant = 0;            // digits from the first non-zero one
-    long long leadingPower = 0;     // decimal exponent of the first non-zero digit, before E
-    long long fractionDigits = 0;
-    bool anyDigit = false;
-    const auto take = [&](char c, long long power) {
-        anyDigit = true;
-        if (significant == 0 && c == '0') return;
-        if (significant == 0) leadingPower = power;
-        if (++significant <= kExactDigits) mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-    };
-    std::size_t intDigits = 0;
-    while (i + intDigits < s.size() && IsDigit(s[i + intDigits])) ++intDigits;
-    for (std::size_t k = 0; k < intDigits; ++k) take(s[i + k], static_cast<long long>(intDigits - k) - 1);
+    const std::size_t intDigits = LeadingRun(s.substr(i), IsDigit).size();
     i += intDigits;
+    std::size_t fractionDigits = 0;
     if (i < s.size() && s[i] == '.') {
-        ++i;
-        while (i < s.size() && IsDigit(s[i])) take(s[i++], -(++fractionDigits));
+        fractionDigits = LeadingRun(s.substr(i + 1), IsDigit).size();
+        i += 1 + fractionDigits;
     }
-    if (!anyDigit) return 0.0;
-
-    long long exponent = 0;
+    if (intDigits + fractionDigits == 0) return std::nullopt;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         std::size_t j = i + 1;
-        const bool negativeExponent = j < s.size() && s[j] == '-';
         if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
-        if (j < s.size() && IsDigit(s[j])) {
-            for (; j < s.size() && IsDigit(s[j]); ++j)
-                if (exponent < kExponentCap) exponent = exponent * 10 + (s[j] - '0');
-            if (negativeExponent) exponent = -exponent;
-            i = j;
-        }
+        if (const std::size_t exponentDigits = LeadingRun(s.substr(j), IsDigit).size(); exponentDigits > 0)
+            i = j + exponentDigits;
     }
 
+    const std::string_view number = s.substr(start, i - start);
     double value = 0.0;
-    const long long power = exponent - fractionDigits;
-    if (significant <= kExactDigits && power >= -22 && power <= 22) {
-        // Both operands are exact doubles, so one operation is the correctly rounded value.
-        const auto m = static_cast<double>(mantissa);
-        const double scale = kExactPow10[static_cast<std::size_t>(power < 0 ? -power : power)];
-        value = power < 0 ? m / scale : m * scale;
-    } else {
-        const auto result = std::from_chars(s.data() + start, s.data() + i, value, std::chars_format::general);
-        // Past the double range: too large reads as infinity, too small as zero.
-        if (result.ec == std::errc::result_out_of_range) value = leadingPower + exponent > 0 ? kInfinity : 0.0;
-    }
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::general);
+    // Past the double range: too large reads as infinity, too small as zero.
+    if (result.ec == std::errc::result_out_of_range) value = IsBeyondOne(number) ? kInfinity : 0.0;
     return negative ? -value : value;
 }
 
 }  // namespace
 
-double ParseLeadingNumber(std::string_view text) {
-    // Most fields hold a few plain digits, perhaps with decimals: read those at once. With at
-    // most 15 digits both the digits and the power of ten are exact doubles, so the one
-    // division is the correctly rounded value, the same ReadDecimal computes.
-    if (!text.empty() && text.size() <= kExactDigits + 1) {
-        std::uint64_t digits = 0;
-        std::size_t count = 0, point = text.size();
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            const char c = text[i];
-            if (IsDigit(c)) {
-                digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-                ++count;
-            } else if (c == '.' && point == text.size()) {
-                point = i;
-            } else {
-                count = 0;  // anything else: the general reader
-                break;
-            }
-        }
-        if (count > 0 && count <= kExactDigits) {
-            const auto value = static_cast<double>(digits);
-            if (point == text.size()) return value;
-            return value / kExactPow10[text.size() - 1 - point];
-        }
+std::optional<double> ReadLeadingNumber(std::string_view text) {
+    if (text.find_first_of("\xE3\xEF") != std::string_view::npos) {  // the lead bytes of every full-width form read
+        const std::string folded = FoldFullWidth(text);
+        if (folded != text) return ReadLeadingNumber(folded);
     }
     for (char c : text)
-        if (IsBlank(c)) return ParseLeadingNumber(WithoutBlanks(text));
+        if (IsBlank(c)) return ReadLeadingNumber(WithoutBlanks(text));
     if (text.size() >= 2 && text[0] == '&') {
         const std::string_view rest = text.substr(2);
         if (text[1] == 'H' || text[1] == 'h') return ReadHex(LeadingRun(rest, IsHexDigit));
@@ -153,5 +131,7 @@ double ParseLeadingNumber(std::string_view text) {
     }
     return ReadDecimal(text);
 }
+
+double ParseLeadingNumber(std::string_view text) { return ReadLeadingNumber(text).value_or(0.0); }
 
 }  // namespace calc

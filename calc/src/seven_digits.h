@@ -15,8 +15,4 @@ struct SevenDigits {
 // value must be finite. A negative zero gives a non-negative zero.
 SevenDigits ToSevenDigits(float value);
 
-// The same digits from the float's full decimal expansion: slower, and the reference that
-// the fast integer path must agree with.
-SevenDigits ToSevenDigitsByExpansion(float value);
-
 }  // namespace calc
