@@ -50,14 +50,11 @@ Application::Application(char* programName)
     : conditions_(programName), application_(conditions_.argc, conditions_.argv) {
     watch_.Started();
     fontFiller_.ApplicationStarted();
-    pictures_ = std::async(std::launch::async, ui::ReadWindowPictures);
     (void)QAccessible::isActive();  // the bridge would otherwise connect at the first label
     QApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION_TEXT));
     QApplication::setDesktopFileName(QStringLiteral(QUORVEL_APP_ID));  // the icon on Wayland
 }
 
 Application::~Application() { fontFiller_.Join(); }  // while the QApplication still exists
-
-ui::WindowPictures Application::Pictures() { return pictures_.valid() ? pictures_.get() : ui::ReadWindowPictures(); }
 
 }  // namespace app

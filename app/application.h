@@ -2,12 +2,10 @@
 
 #include <QApplication>
 #include <condition_variable>
-#include <future>
 #include <mutex>
 #include <thread>
 
 #include "qt_start.h"
-#include "ui/window_pictures.h"
 
 namespace app {
 
@@ -15,9 +13,7 @@ namespace app {
 // by side instead of one after the other. A helper thread reads the system's font
 // configuration while Qt connects to the display, and fills Qt's font database while this
 // thread connects the accessibility bridge to the session bus; the window's first font waits
-// only for what is left. A second thread decodes the window's pictures meanwhile. It starts
-// only once Qt has: while Qt loads its plugins, every other busy thread of the process slows
-// it (each change to the address space is then sent to that thread's processor too).
+// only for what is left.
 // One object, so that the order cannot go wrong: the helper reaches the font database only
 // once the QApplication exists, not at all if it never came to exist, and ends before it.
 class Application {
@@ -26,9 +22,6 @@ public:
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
-
-    // The window's pictures, decoded. GUI thread, once.
-    ui::WindowPictures Pictures();
 
 private:
     class FontFiller {
@@ -48,7 +41,6 @@ private:
     PlatformStartWatch watch_;
     FontFiller fontFiller_;
     QApplication application_;
-    std::future<ui::WindowPictures> pictures_;
 };
 
 }  // namespace app

@@ -9,7 +9,7 @@
 int main(int argc, char* argv[]) {
     app::Application application(argc > 0 ? argv[0] : nullptr);
     ui::InstallQtTranslation();  // before any widget, so none has to be told of a new language
-    ui::Form1 form(application.Pictures());
+    ui::Form1 form;
     form.show();
     form.activateWindow();
     return QApplication::exec();

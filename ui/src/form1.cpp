@@ -42,9 +42,8 @@ QRect Place(const Control& c) { return TwipsRect(c.place.left, c.place.top, c.pl
 
 }  // namespace
 
-Form1::Form1(QWidget* parent) : Form1(ReadWindowPictures(), parent) {}
-
-Form1::Form1(const WindowPictures& pictures, QWidget* parent) : QWidget(parent) {
+Form1::Form1(QWidget* parent) : QWidget(parent) {
+    const WindowPictures pictures = ReadWindowPictures();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quorvel程序"));
     setWindowIcon(IconOf(pictures.window));
