@@ -78,7 +78,7 @@ echo "Size: $(stat -c %s "$deb") bytes, installed $(dpkg-deb -f "$deb" Installed
 lintian --fail-on error,warning --display-info --pedantic "$changes" 2>&1 | grep -v 'running with root privileges' || true
 lintian --fail-on error,warning "$changes" >/dev/null 2>&1 || { echo "lintian: errors or warnings" >&2; exit 1; }
 echo "lintian: no error, no warning"
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --reinstall "$deb" >/dev/null
 test -x /usr/bin/quorvel
 bash tools/check-hardening.sh /usr/bin/quorvel build
 
