@@ -78,7 +78,7 @@ echo "Size: $(stat -c %s "$deb") bytes, installed $(dpkg-deb -f "$deb" Installed
 lintian --fail-on error,warning --display-info --pedantic "$changes" 2>&1 | grep -v 'running with root privileges' || true
 lintian --fail-on error,warning "$changes" >/dev/null 2>&1 || { echo "lintian: errors or warnings" >&2; exit 1; }
 echo "lintian: no error, no warning"
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --reinstall "$deb" >/dev/null
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq --reinstall "$deb" >/dev/null
 test -x /usr/bin/quorvel
 bash tools/check-hardening.sh /usr/bin/quorvel build
 
@@ -98,5 +98,5 @@ bash tools/check-startup-notify.sh /usr/bin/quorvel
 "${as_root[@]}" autopkgtest "$changes" -- null > "$work/autopkgtest.log" 2>&1 ||
   { cat "$work/autopkgtest.log" >&2; echo "the autopkgtest failed" >&2; exit 1; }
 sed -n '/@@@@ summary/,$p' "$work/autopkgtest.log" | sed -n 2p
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq quorvel >/dev/null
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 remove -y -qq quorvel >/dev/null
 echo "packaging checks passed"
