@@ -71,6 +71,7 @@ changes=$(head -n 1 <<<"$built") deb=$(tail -n 1 <<<"$built")
 grep -E '^[0-9]+% tests passed' build/dpkg-buildpackage.log
 test "$(dpkg-deb -f "$deb" Version)" = 1.0.0.0
 dpkg-deb -f "$deb" Recommends | grep -qw qt6-wayland
+dpkg-deb -f "$deb" Recommends | grep -qw qt6-translations-l10n
 echo "Depends: $(dpkg-deb -f "$deb" Depends)"
 echo "Recommends: $(dpkg-deb -f "$deb" Recommends); Suggests: $(dpkg-deb -f "$deb" Suggests)"
 echo "Size: $(stat -c %s "$deb") bytes, installed $(dpkg-deb -f "$deb" Installed-Size) KiB"

@@ -13,12 +13,13 @@ namespace accessibility {
 void ExposeAsFrame(QWidget& window);
 
 // A label whose caption is a value: it keeps its accessible name and description ("i角",
-// "单位：秒") and offers its caption as its accessible text ("7.7秒"), which a plain label
+// "单位：秒") and offers its caption as its accessible text ("6.9秒"), which a plain label
 // with a name of its own hides.
 void ExposeCaptionAsText(QLabel& label);
 
 // Gives the control its accessible name and description from the table; a label the program
-// writes (a result, the date, the clock) also offers its caption as its text.
+// writes (a result, the date, the clock) also offers its caption as its text, and a field its
+// text as one run (see accessible_field.h).
 void ExposeControl(QWidget& widget, const controls::Control& control);
 
 // Tells screen readers that the label's caption changed from oldText to its present text.
