@@ -131,12 +131,11 @@ private slots:
 
     void enterAndEscapePressNoButton() {
         TypeFields(*form_, kWorked);
-        bool boxSeen = false;
-        QTimer::singleShot(0, [&] { boxSeen = QApplication::activeModalWidget() != nullptr; });
+        const BoxCloser boxes;
         QTest::keyClick(Child<QLineEdit>(*form_, "Text4"), Qt::Key_Return);
         QTest::keyClick(Child<QLineEdit>(*form_, "Text4"), Qt::Key_Escape);
         QTest::qWait(20);
-        QVERIFY(!boxSeen);
+        QCOMPARE(boxes.closed(), 0);
         QVERIFY(form_->isVisible());
         for (const char* name : kResultLabels) QVERIFY(Child<QLabel>(*form_, name)->text().isEmpty());
     }
@@ -189,9 +188,14 @@ private slots:
     }
 
     void theDateIsSetBeforeTheWindowIsShown() {
+        const QDate before = QDate::currentDate();
         ui::Form1 unshown;
+        const QDate after = QDate::currentDate();
         QVERIFY(!unshown.isVisible());
-        QCOMPARE(Child<QLabel>(unshown, "Label15")->text(), ui::DateText(QLocale(), QDate::currentDate()));
+        // zh_CN's short date: year/month/day, no leading zeros.
+        const auto written = [](QDate d) { return QStringLiteral("%1/%2/%3").arg(d.year()).arg(d.month()).arg(d.day()); };
+        const QString shown = Child<QLabel>(unshown, "Label15")->text();
+        QVERIFY2(shown == written(before) || shown == written(after), qPrintable(shown));
     }
 
     void closeEndsTheProgram() {
