@@ -155,6 +155,31 @@ private slots:
         QCOMPARE(Child<QLabel>(*form_, "Label9")->text(), QStringLiteral("7.7秒"));
     }
 
+    // Press after press, with the clock ticking behind it, the verdict box holds the keyboard
+    // and Return answers it.
+    void theBoxAnswersReturnPressAfterPress() {
+        TypeFields(*form_, kWorked);
+        auto* command1 = Child<QPushButton>(*form_, "Command1");
+        auto* timer = Child<QTimer>(*form_, "Timer1");
+        for (int press = 1; press <= 40; ++press) {
+            QString fault = QStringLiteral("no box");
+            WhileModal<QMessageBox>([&] { QTest::mouseClick(command1, Qt::LeftButton); }, [&](QMessageBox& box) {
+                QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+                const auto inTheBox = [&] { return QApplication::focusWidget() && QApplication::focusWidget()->window() == &box; };
+                if (!QTest::qWaitFor(inTheBox, 2000)) fault = QStringLiteral("the keyboard is not in the box");
+                else QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                if (box.isVisible()) {
+                    if (inTheBox()) fault = QStringLiteral("Return left the box open");
+                    box.reject();
+                } else {
+                    fault.clear();
+                }
+            });
+            QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("press %1: %2").arg(press).arg(fault)));
+        }
+        QCOMPARE(Child<QLabel>(*form_, "Label9")->text(), QStringLiteral("7.7秒"));
+    }
+
     void aClickGivesTheButtonTheFocus() {
         TypeFields(*form_, kWorked);
         QVERIFY(PressCalculate(*form_).shown);
