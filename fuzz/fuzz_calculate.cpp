@@ -1,6 +1,6 @@
 // Presses of Calculate with six arbitrary field texts, several on one record: no crash, no
-// non-finite field, no "inf"/"nan" in a label, one of the five messages, labels exactly when
-// the check was not refused.
+// non-finite field, no "inf"/"nan" in a label, one of the six messages, labels exactly when
+// the check was not refused, and a reading with no number refused after the distances only.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <array>
@@ -45,9 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The outcome of the check itself, on a copy of the record.
         calc::CheckRecord copy = record;
         calc::HeightDiffs diffs;
-        std::array<double, 6> v{};
-        for (std::size_t i = 0; i < v.size(); ++i) v[i] = calc::ParseLeadingNumber(fields[i]);
-        const calc::CheckOutcome outcome = calc::RunCheck(copy, v[0], v[1], v[2], v[3], v[4], v[5], diffs);
+        calc::CheckRefusal why = calc::CheckRefusal::None;
+        const auto read = [&](std::size_t i) { return calc::ReadLeadingNumber(fields[i]); };
+        const calc::CheckInputs inputs{read(0), read(1), read(2), read(3), read(4), read(5)};
+        const calc::CheckOutcome outcome = calc::RunCheck(copy, inputs, diffs, why);
         Require(outcome == calc::CheckOutcome::DistanceMissing || outcome == calc::CheckOutcome::WithinLimit ||
                 outcome == calc::CheckOutcome::OverLimit);
         Require(AllFinite(copy));
@@ -56,9 +57,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(AllFinite(record));
         Require(result.texts.has_value() == (outcome != calc::CheckOutcome::DistanceMissing));
         const std::string& prompt = result.message.prompt;
-        const bool known = prompt == "请输入距离!" || prompt == "D1与D2不能相等!" || prompt == "数值超出范围!" ||
-                           prompt == "i角>20,超限!" || prompt == "符合要求,可以使用";
+        const bool known = prompt == "请输入距离!" || prompt == "请输入标尺读数!" || prompt == "D1与D2不能相等!" ||
+                           prompt == "数值超出范围!" || prompt == "i角>20,超限!" || prompt == "符合要求,可以使用";
         Require(known);
+        const bool distances = static_cast<float>(inputs.D1.value_or(0)) != 0.0f &&
+                               static_cast<float>(inputs.D2.value_or(0)) != 0.0f;
+        const bool readings = inputs.a1 && inputs.b1 && inputs.a2 && inputs.b2;
+        Require((prompt == "请输入标尺读数!") == (distances && !readings));
+        Require((why == calc::CheckRefusal::ReadingMissing) == (prompt == "请输入标尺读数!"));
         Require(result.message.iconStyle ==
                 (prompt == "符合要求,可以使用" ? command::IconStyle::Information : command::IconStyle::Error));
         if (result.texts) {

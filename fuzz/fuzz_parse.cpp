@@ -1,9 +1,11 @@
-// Any text read as a field: never NaN, blanks never matter, prefixed numbers never negative;
-// and whatever single it gives is written and rounded without a wrong or non-finite digit.
+// Any text read as a field: never NaN, blanks never matter, full-width forms read as the ASCII
+// they stand for, prefixed numbers never negative; and whatever single it gives is written and
+// rounded without a wrong or non-finite digit.
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,22 @@ namespace {
 
 void Require(bool condition) {
     if (!condition) std::abort();
+}
+
+bool Same(double a, double b) { return a == b && std::signbit(a) == std::signbit(b); }
+
+// Every character that has a full-width form read, in that form.
+std::string Widen(std::string_view text) {
+    static constexpr std::string_view kAscii = "0123456789.+-Ee ";
+    static constexpr std::string_view kWide[] = {"０", "１", "２", "３", "４", "５", "６", "７", "８",
+                                                 "９", "．", "＋", "－", "Ｅ", "ｅ", "\u3000"};
+    std::string wide;
+    for (char c : text) {
+        const std::size_t k = kAscii.find(c);
+        if (k == std::string_view::npos) wide += c;
+        else wide += kWide[k];
+    }
+    return wide;
 }
 
 void CheckWriters(float f) {
@@ -39,16 +57,27 @@ void CheckWriters(float f) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
+    const std::optional<double> read = calc::ReadLeadingNumber(text);
     const double value = calc::ParseLeadingNumber(text);
     Require(!std::isnan(value));
+    Require(Same(value, read.value_or(0.0)));
 
+    // The reading of the mapped text is the reading, and the mapping is done in one pass.
+    const std::string folded = calc::FoldFullWidth(text);
+    Require(calc::FoldFullWidth(folded) == folded);
+    const std::optional<double> readFolded = calc::ReadLeadingNumber(folded);
+    Require(readFolded.has_value() == read.has_value() && Same(readFolded.value_or(0.0), value));
+    const std::optional<double> readWide = calc::ReadLeadingNumber(Widen(text));
+    Require(readWide.has_value() == read.has_value() && Same(readWide.value_or(0.0), value));
+
+    // Blanks between the characters of the mapped text (a blank inside a full-width form
+    // would break it).
     std::string spaced;
-    for (char c : text) {
+    for (char c : folded) {
         spaced += c;
         spaced += ' ';
     }
-    const double again = calc::ParseLeadingNumber(spaced);
-    Require(again == value && std::signbit(again) == std::signbit(value));
+    Require(Same(calc::ParseLeadingNumber(spaced), value));
 
     std::string compact;
     for (char c : text)

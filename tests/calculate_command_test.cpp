@@ -15,6 +15,7 @@ const Fields kWorked = {"5", "45", "1455", "1440", "1488", "1470"};
 const command::CheckMessage kWithin{"符合要求,可以使用", "合格", command::IconStyle::Information};
 const command::CheckMessage kOver{"i角>20,超限!", "请检校", command::IconStyle::Error};
 const command::CheckMessage kMissing{"请输入距离!", "提示", command::IconStyle::Error};
+const command::CheckMessage kReading{"请输入标尺读数!", "提示", command::IconStyle::Error};
 const command::CheckMessage kEqual{"D1与D2不能相等!", "提示", command::IconStyle::Error};
 const command::CheckMessage kRange{"数值超出范围!", "提示", command::IconStyle::Error};
 
@@ -34,24 +35,37 @@ TEST(CalculateCommand, WritesTheSixLabelsAndTheVerdict) {
     const struct {
         const char* name; Fields fields; const char* separator; command::ResultTexts texts; command::CheckMessage message;
     } cases[] = {
-        {"worked example", kWorked, ".", Labels("15", "18", "1.5mm", "7.7秒", "1486", "1470"), kWithin},
-        {"twenty is over", With({{1, "41"}, {4, "1492"}}), ".", Labels("15", "22", "3.5mm", "20秒", "1488", "1470"), kOver},
-        {"minus twenty", With({{1, "36"}, {4, "1479"}}), ".", Labels("15", "9", "-3mm", "-20秒", "1482", "1470"), kOver},
-        {"far over", With({{4, "1500"}}), ".", Labels("15", "30", "7.5mm", "38.6秒", "1492", "1469"), kOver},
-        {"whole i-angle", With({{4, "1480"}}), ".", Labels("15", "10", "-2.5mm", "-13秒", "1483", "1470"), kWithin},
+        {"worked example", kWorked, ".", Labels("15", "18", "1.5mm", "6.9秒", "1486", "1470"), kWithin},
+        {"twenty is over", With({{0, "1"}, {1, "41"}, {4, "1493"}}), ".", Labels("15", "23", "4mm", "20秒", "1489", "1470"), kOver},
+        {"minus twenty", With({{0, "1"}, {1, "32.8"}, {4, "1479"}}), ".", Labels("15", "9", "-3mm", "-20秒", "1482", "1470"), kOver},
+        // Within or over by the curvature term alone: a tenth of it would give 20.8 and -19.2.
+        {"19.9 by the curvature term", {"10", "50", "1455", "1440", "1493.1", "1470"}, ".",
+         Labels("15", "23.09998", "4.049988mm", "19.9秒", "1488", "1469"), kWithin},
+        {"-20 by the curvature term", {"10", "50", "1455", "1440", "1477.6", "1470"}, ".",
+         Labels("15", "7.599976", "-3.700012mm", "-20秒", "1482", "1471"), kOver},
+        {"far over", With({{4, "1500"}}), ".", Labels("15", "30", "7.5mm", "37.9秒", "1492", "1469"), kOver},
+        {"whole i-angle", With({{4, "1483"}}), ".", Labels("15", "13", "-1mm", "-6秒", "1484", "1470"), kWithin},
         {"decimals", With({{2, "1455.3"}, {3, "1440.1"}, {4, "1488.2"}, {5, "1470.4"}}), ".",
-         Labels("15.20007", "17.79993", "1.299927mm", "6.6秒", "1487", "1470"), kWithin},
+         Labels("15.20007", "17.79993", "1.299927mm", "5.9秒", "1487", "1470"), kWithin},
         {"decimals, comma locale", With({{2, "1455.3"}, {3, "1440.1"}, {4, "1488.2"}, {5, "1470.4"}}), ",",
-         Labels("15,20007", "17,79993", "1.299927mm", "6.6秒", "1487", "1470"), kWithin},
-        {"locale separator typed", With({{2, "1455,3"}}), ",", Labels("15", "18", "1.5mm", "7.7秒", "1486", "1470"), kWithin},
-        {"empty readings", With({{2, ""}, {3, ""}, {4, ""}, {5, ""}}), ".", Labels("0", "0", "0mm", "-0.1秒", "0", "0"), kWithin},
-        {"half a millimetre", With({{4, "1471"}, {5, "1452"}}), ".", Labels("15", "19", "2mm", "10.2秒", "1469", "1452"), kWithin},
-        {"delta below one", With({{4, "1471"}}), ".", Labels("15", "1", "-7mm", "-36.2秒", "1479", "1471"), kOver},
+         Labels("15,20007", "17,79993", "1.299927mm", "5.9秒", "1487", "1470"), kWithin},
+        {"locale separator typed", With({{2, "1455,3"}}), ",", Labels("15", "18", "1.5mm", "6.9秒", "1486", "1470"), kWithin},
+        {"readings of zero are readings", With({{2, "0"}, {3, "0"}, {4, "0"}, {5, "0"}}), ".", Labels("0", "0", "0mm", "-0.8秒", "0", "0"), kWithin},
+        {"half a millimetre", With({{4, "1471"}, {5, "1452"}}), ".", Labels("15", "19", "2mm", "9.5秒", "1469", "1452"), kWithin},
+        {"delta below one", With({{4, "1471"}}), ".", Labels("15", "1", "-7mm", "-36.9秒", "1479", "1471"), kOver},
         // Distances no binary fraction holds: the verdict hangs on rho and on the stored span.
-        {"an i-angle of 19.9499995 is over", {"18.1", "59.2", "1455", "1440", "1493", "1470"}, ".",
-         Labels("15", "23", "4mm", "20秒", "1487", "1468"), kOver},
-        {"divided by the stored span", {"2.4", "28.6", "1455", "1440", "1496", "1470"}, ".",
-         Labels("15", "26", "5.5mm", "43.3秒", "1490", "1469"), kOver},
+        {"an i-angle of 19.9499975 is over", {"6.9", "88.5", "1455", "1440", "1502", "1470"}, ".",
+         Labels("15", "32", "8.5mm", "20秒", "1493", "1469"), kOver},
+        {"divided by the stored span", {"13.6", "16.2", "1455", "1440", "1496", "1470"}, ".",
+         Labels("15", "26", "5.5mm", "435.8秒", "1462", "1441"), kOver},
+        // What an input method types in full-width mode reads as the ASCII it stands for.
+        {"full-width digits", {"１", "４１", "１４５５", "１４４０", "１４９３", "１４７０"}, ".",
+         Labels("15", "23", "4mm", "20秒", "1489", "1470"), kOver},
+        {"full-width point, signs, exponent and spaces", {"＋５", "４５", "１４５５．３", "　１４４０．１　", "１．４８８２Ｅ３", "１４７０４ｅ－１"}, ".",
+         Labels("15.20007", "17.79993", "1.299927mm", "5.9秒", "1487", "1470"), kWithin},
+        {"full-width minus", With({{0, "－５"}}), ".", Labels("15", "18", "1.5mm", "5.5秒", "1487", "1470"), kWithin},
+        {"a full-width comma still ends the number", With({{2, "１４５５，３"}}), ".",
+         Labels("15", "18", "1.5mm", "6.9秒", "1486", "1470"), kWithin},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -72,6 +86,10 @@ TEST(CalculateCommand, RefusedPressesGiveOnlyAMessage) {
         {"equal", With({{0, "45"}}), kEqual},      {"equal as singles", With({{0, "45.000001"}}), kEqual},
         {"reading too large", With({{2, "1e39"}}), kRange}, {"reading infinite", With({{3, "-1e400"}}), kRange},
         {"difference too large", With({{2, "3e38"}, {3, "-3e38"}}), kRange},
+        // The refusals in their order: distance, reading, range, equal distances.
+        {"a missing distance comes before a missing reading", With({{1, ""}, {2, ""}}), kMissing},
+        {"a missing reading comes before range", With({{2, "1e39"}, {5, ""}}), kReading},
+        {"a missing reading comes before equal distances", With({{0, "45"}, {3, "-"}}), kReading},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -82,6 +100,20 @@ TEST(CalculateCommand, RefusedPressesGiveOnlyAMessage) {
     }
 }
 
+// Every way a reading field can hold no number, in each of Text1 to Text4.
+TEST(CalculateCommand, AReadingWithoutANumberIsRefused) {
+    for (std::size_t field = 2; field < 6; ++field)
+        for (const char* text : {"", "   ", "\t", "abc", "-", "+", ".", "-.", "mm5", "l455", "&H", "&Hx", "&O9", "，5", "\xEF\xBC"}) {
+            SCOPED_TRACE(testing::Message() << "field " << field << " \"" << text << '"');
+            Fields fields = kWorked;
+            fields[field] = text;
+            calc::CheckRecord record;
+            const command::CalculateResult result = command::CalculateCommand(record, fields, ".");
+            EXPECT_EQ(result.message, kReading);
+            EXPECT_FALSE(result.texts.has_value());
+        }
+}
+
 TEST(CalculateCommand, RepeatedPressesOnOneRecord) {
     calc::CheckRecord record;
     const auto first = command::CalculateCommand(record, kWorked, ",");
@@ -89,13 +121,18 @@ TEST(CalculateCommand, RepeatedPressesOnOneRecord) {
     const calc::CheckRecord complete = record;
 
     // Refused presses store their inputs but leave every derived field of the last complete run.
-    for (const Fields& refused : {With({{0, ""}}), With({{0, "45"}}), With({{2, "1e39"}})}) {
+    for (const Fields& refused : {With({{3, "abc"}}), With({{0, ""}}), With({{0, "45"}}), With({{2, "1e39"}})}) {
         const auto again = command::CalculateCommand(record, refused, ",");
         EXPECT_FALSE(again.texts);
         EXPECT_TRUE(calc::SameDerivedFields(record, complete));
     }
     EXPECT_EQ(record.D1, 5.0f);
     EXPECT_EQ(record.a1, 1455.0f);  // the out-of-range 1e39 was not stored
+
+    // A reading that held no number is stored as 0, as the refused press read it.
+    EXPECT_FALSE(command::CalculateCommand(record, With({{5, "mm"}}), ",").texts);
+    EXPECT_EQ(record.b2, 0.0f);
+    EXPECT_TRUE(calc::SameDerivedFields(record, complete));
 
     const auto repeat = command::CalculateCommand(record, kWorked, ",");
     ASSERT_TRUE(repeat.texts);

@@ -1,5 +1,6 @@
 // The printed record, printed to a PDF file through QPrinter and read back with poppler's
-// tools: one A4 portrait page, every value on it, nothing beyond the margins, real glyphs.
+// tools: one A4 portrait page, every value on it, nothing beyond the margins, real glyphs;
+// and a print that cannot be written whole fails and leaves no partial file.
 // With QUORVEL_PAGE_PDF set, the worked example's page is kept there (for the README).
 #include <QApplication>
 #include <QFile>
@@ -9,10 +10,13 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
 
 #include "command/calculate_command.h"
 #include "record/check_sheet.h"
 #include "record/check_sheet_page.h"
+#include "record/print_dialog.h"
 #include "fonts/song_font.h"
 
 namespace {
@@ -30,7 +34,7 @@ record::CheckSheet SheetFor(const std::array<std::string, 6>& fields) {
     calc::CheckRecord record;
     const command::CalculateResult result = command::CalculateCommand(record, fields, ".");
     if (!result.texts) qFatal("the check was refused");
-    return record::MakeCheckSheet(record, result.heightDiffs, result.message.prompt, "2026/12/22 09:41:07", ".");
+    return record::MakeCheckSheet(record, result.heightDiffs, result.message.prompt, "2026/12/22 09:41:07", "2026-12-22-094107", ".");
 }
 
 }  // namespace
@@ -56,10 +60,13 @@ private slots:
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("record.pdf"));
         QPrinter printer(QPrinter::HighResolution);
-        record::SetUpCheckSheetPrinter(printer);
+        record::SetUpCheckSheetPrinter(printer, sheet);
+        QCOMPARE(printer.docName(), QStringLiteral("水准仪i角检校记录-2026-12-22-094107"));  // the proposed file name
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
-        QVERIFY(record::PrintCheckSheet(printer, sheet));
+        const record::PrintResult printed = record::PrintOn(printer, sheet);
+        QCOMPARE(printed.outcome, record::PrintOutcome::Printed);
+        QVERIFY(printed.reason.isEmpty());
         const QByteArray keep = qgetenv("QUORVEL_PAGE_PDF");
         if (!keep.isEmpty() && QByteArray(QTest::currentDataTag()) == "worked example") {
             QFile::remove(QString::fromLocal8Bit(keep));
@@ -104,6 +111,48 @@ private slots:
         const QFontMetricsF song(fonts::SongFont(11));
         for (const uint c : text.toUcs4())
             if (!QChar::isSpace(c)) QVERIFY2(song.inFontUcs4(c), qPrintable(QString::number(c, 16)));
+    }
+
+    // A file that cannot be opened, a device that takes no byte, and a disk that fills up part
+    // way (a file size limit stands in for it): each print fails with its reason, and only the
+    // part-written file of the last is removed.
+    void aPrintThatCannotBeWrittenFails_data() {
+        QTest::addColumn<QString>("file");  // "<dir>" stands for a fresh folder
+        QTest::addColumn<bool>("sizeLimit");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no such folder") << "<dir>/missing/record.pdf" << false << "无法写入文件 <dir>/missing/record.pdf";
+        QTest::newRow("device full") << "/dev/full" << false << "文件 /dev/full 未能写完（磁盘可能已满）";
+        QTest::newRow("disk full") << "<dir>/record.pdf" << true << "文件 <dir>/record.pdf 未能写完（磁盘可能已满）";
+    }
+    void aPrintThatCannotBeWrittenFails() {
+        QFETCH(QString, file);
+        QFETCH(bool, sizeLimit);
+        QFETCH(QString, reason);
+        if (file == QLatin1String("/dev/full") && !QFileInfo::exists(file)) QSKIP("no /dev/full");
+        QTemporaryDir dir;
+        file.replace(QLatin1String("<dir>"), dir.path());
+        reason.replace(QLatin1String("<dir>"), dir.path());
+        const record::CheckSheet sheet = SheetFor({"5", "45", "1455", "1440", "1488", "1470"});
+        QPrinter printer(QPrinter::HighResolution);
+        record::SetUpCheckSheetPrinter(printer, sheet);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+
+        rlimit previous{};
+        if (sizeLimit) {  // writes past 2 KB fail with EFBIG instead of raising SIGXFSZ
+            std::signal(SIGXFSZ, SIG_IGN);
+            QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
+            rlimit small = previous;
+            small.rlim_cur = 2048;
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        }
+        const record::PrintResult result = record::PrintOn(printer, sheet);
+        if (sizeLimit) setrlimit(RLIMIT_FSIZE, &previous);
+
+        QCOMPARE(result.outcome, record::PrintOutcome::Failed);
+        QCOMPARE(result.reason, reason);
+        if (file == QLatin1String("/dev/full")) QVERIFY(QFileInfo::exists(file));  // a device is never removed
+        else QVERIFY(!QFileInfo::exists(file));
     }
 };
 

@@ -33,7 +33,7 @@ QString ExpectedText(const QString& pressedAt, const QStringList& values, const 
     const QStringList units = {"m", "m", "mm", "mm", "mm", "mm", "mm", "mm", "mm", "秒", "mm", "mm"};
     for (int i = 0; i < kItems.size(); ++i) text += kItems[i] + u'\t' + values[i] + u'\t' + units[i] + u'\n';
     text += QStringLiteral("结论\t") + verdict + u'\n';
-    text += QStringLiteral("公式\ti=△×ρ/(D2-D1)-(1.61E-6)×(D1+D2), ρ=206265\n");
+    text += QStringLiteral("公式\ti=△×ρ/(D2-D1)-(1.61E-5)×(D1+D2), ρ=206265\n");
     return text;
 }
 
@@ -146,16 +146,16 @@ private slots:
         QTest::addColumn<QString>("verdict");
         const QLocale zh(QLocale::Chinese, QLocale::China), de(QLocale::German, QLocale::Germany);
         QTest::newRow("worked example")
-            << zh << kWorked << QStringList{"5", "45", "1455", "1440", "1488", "1470", "15", "18", "1.5", "7.7", "1486", "1470"}
+            << zh << kWorked << QStringList{"5", "45", "1455", "1440", "1488", "1470", "15", "18", "1.5", "6.9", "1486", "1470"}
             << "符合要求,可以使用";
         // Label11 cuts "17.79993" on screen; the record has it whole.
         QTest::newRow("decimals, de_DE")
             << de << QStringList{"5", "45", "1455.3", "1440.1", "1488.2", "1470.4"}
-            << QStringList{"5", "45", "1455,3", "1440,1", "1488,2", "1470,4", "15,20007", "17,79993", "1.299927", "6.6", "1487", "1470"}
+            << QStringList{"5", "45", "1455,3", "1440,1", "1488,2", "1470,4", "15,20007", "17,79993", "1.299927", "5.9", "1487", "1470"}
             << "符合要求,可以使用";
         QTest::newRow("over the limit")
-            << zh << QStringList{"5", "41", "1455", "1440", "1492", "1470"}
-            << QStringList{"5", "41", "1455", "1440", "1492", "1470", "15", "22", "3.5", "20", "1488", "1470"} << "i角>20,超限!";
+            << zh << QStringList{"1", "41", "1455", "1440", "1493", "1470"}
+            << QStringList{"1", "41", "1455", "1440", "1493", "1470", "15", "23", "4", "20", "1489", "1470"} << "i角>20,超限!";
     }
     void copiesTheRecordOfTheCheck() {
         QFETCH(QLocale, locale);
@@ -186,14 +186,16 @@ private slots:
         const QString html = QGuiApplication::clipboard()->mimeData()->html();
 
         QGuiApplication::clipboard()->setText(QStringLiteral("between"));
-        QStringList refused = kWorked;
-        refused[0] = QString();
-        CheckAndCopy(refused);
-        QCOMPARE(QGuiApplication::clipboard()->text(), record);
-        QCOMPARE(QGuiApplication::clipboard()->mimeData()->html(), html);
+        for (int field : {0, 5}) {  // a missing distance, a reading with no number
+            QStringList refused = kWorked;
+            refused[field] = QStringLiteral("mm");
+            CheckAndCopy(refused);
+            QCOMPARE(QGuiApplication::clipboard()->text(), record);
+            QCOMPARE(QGuiApplication::clipboard()->mimeData()->html(), html);
+        }
 
-        const QStringList second = CheckAndCopy({"5", "41", "1455", "1440", "1492", "1470"});
-        VerifyClipboard(second, {"5", "41", "1455", "1440", "1492", "1470", "15", "22", "3.5", "20", "1488", "1470"},
+        const QStringList second = CheckAndCopy({"1", "41", "1455", "1440", "1493", "1470"});
+        VerifyClipboard(second, {"1", "41", "1455", "1440", "1493", "1470", "15", "23", "4", "20", "1489", "1470"},
                         "i角>20,超限!");
     }
 

@@ -41,6 +41,7 @@ inline void PrintTo(CheckRefusal r, std::ostream* os) {
     switch (r) {
         case CheckRefusal::None: *os << "None"; break;
         case CheckRefusal::DistanceMissing: *os << "DistanceMissing"; break;
+        case CheckRefusal::ReadingMissing: *os << "ReadingMissing"; break;
         case CheckRefusal::EqualDistances: *os << "EqualDistances"; break;
         case CheckRefusal::OutOfRange: *os << "OutOfRange"; break;
     }

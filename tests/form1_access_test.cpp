@@ -83,7 +83,7 @@ private slots:
         QTest::newRow("a1-b1") << "Label10" << "高差(a1-b1)" << "15";
         QTest::newRow("a2-b2") << "Label11" << "高差(a2-b2)" << "18";
         QTest::newRow("delta") << "Label6" << "△" << "1.5mm";
-        QTest::newRow("i-angle") << "Label9" << "i角" << "7.7秒";
+        QTest::newRow("i-angle") << "Label9" << "i角" << "6.9秒";
         QTest::newRow("a2'") << "Label13" << "检校值a2'" << "1486";
         QTest::newRow("b2'") << "Label14" << "检校值b2'" << "1470";
     }

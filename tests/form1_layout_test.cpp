@@ -65,7 +65,7 @@ const Control kControls[] = {
     {"Label11", Label, 8040, 4560, 810, 300, "", 14.25, E, Red, Face, false, false},
     {"Label5(0)", Label, 1440, 5280, 4320, 240, "方法：AIIB   △=[(a2-b2)-(a1-b1)]/2=", 12, false, Highlight, Face, false, A},
     {"Label6", Label, 5880, 5280, 165, 285, "", 14.25, E, Red, Face, false, A},
-    {"Label5(1)", Label, 1440, 6000, 4200, 360, "i=△×P/(D2-D1)-(1.61E-6)×(D1+D2)=", 12, false, Highlight, Face, false, A},
+    {"Label5(1)", Label, 1440, 6000, 4200, 360, "i=△×P/(D2-D1)-(1.61E-5)×(D1+D2)=", 12, false, Highlight, Face, false, A},
     {"Label9", Label, 5760, 6000, 165, 285, "", 14.25, E, Red, Face, false, A},
     {"Shape2", Shape, 1200, 6840, 5055, 1335, "", 0, false, ButtonText, Transparent, false, false},
     {"Label8(9)", Label, 1560, 7080, 960, 240, "检校值：", 12, false, Highlight, Face, false, A},

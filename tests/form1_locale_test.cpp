@@ -3,6 +3,8 @@
 // writes has a glyph in its font chain.
 #include <QDateTime>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QRawFont>
@@ -11,11 +13,13 @@
 #include <QTimeZone>
 #include <QTimer>
 #include <QtTest>
+#include <memory>
 
 #include "calc/number_text.h"
 #include "ui/clock_text.h"
 #include "fonts/fallback_families.h"
 #include "ui/form1.h"
+#include "ui/qt_translation.h"
 #include "fonts/song_font.h"
 
 namespace {
@@ -170,6 +174,21 @@ private slots:
         }
         for (const QGlyphRun& run : Runs(written(QLocale(QLocale::Chinese, QLocale::China)), font))
             QCOMPARE(run.rawFont().familyName().toLower(), faces.front().familyName().toLower());
+    }
+
+    // Qt's own texts, the fields' edit menu among them, are Chinese once Qt's translation is
+    // installed (last: it stays installed).
+    void qtsOwnTextsAreChinese() {
+        QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+        QVERIFY2(ui::InstallQtTranslation(), "no qtbase_zh_CN.qm: is qt6-translations-l10n installed?");
+        ui::Form1 form;
+        const std::unique_ptr<QMenu> menu(form.findChild<QLineEdit*>(QStringLiteral("Text1"))->createStandardContextMenu());
+        QStringList texts;
+        for (const QAction* action : menu->actions()) texts << action->text();
+        const QString all = texts.join(QLatin1Char('|'));
+        // The translation Debian ships writes Undo as 撤消, a variant form of 撤销.
+        QVERIFY2(all.contains(QStringLiteral("撤消")) || all.contains(QStringLiteral("撤销")), qPrintable(all));
+        for (const char* word : {"剪切", "复制", "粘贴", "全选"}) QVERIFY2(all.contains(QString::fromUtf8(word)), qPrintable(all));
     }
 };
 

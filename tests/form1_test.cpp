@@ -53,17 +53,20 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("icon");
         const int information = QMessageBox::Information, critical = QMessageBox::Critical;
-        QTest::newRow("worked example") << kWorked << QStringList{"15", "18", "1.5mm", "7.7秒", "1486", "1470"}
+        QTest::newRow("worked example") << kWorked << QStringList{"15", "18", "1.5mm", "6.9秒", "1486", "1470"}
                                         << "符合要求,可以使用" << "合格" << information;
-        QTest::newRow("exactly 20") << QStringList{"5", "41", "1455", "1440", "1492", "1470"}
-                                    << QStringList{"15", "22", "3.5mm", "20秒", "1488", "1470"} << "i角>20,超限!"
+        QTest::newRow("exactly 20") << QStringList{"1", "41", "1455", "1440", "1493", "1470"}
+                                    << QStringList{"15", "23", "4mm", "20秒", "1489", "1470"} << "i角>20,超限!"
                                     << "请检校" << critical;
         QTest::newRow("decimals") << QStringList{"5", "45", "1455.3", "1440.1", "1488.2", "1470.4"}
-                                  << QStringList{"15.20007", "17.79993", "1.299927mm", "6.6秒", "1487", "1470"}
+                                  << QStringList{"15.20007", "17.79993", "1.299927mm", "5.9秒", "1487", "1470"}
                                   << "符合要求,可以使用" << "合格" << information;
-        QTest::newRow("empty readings") << QStringList{"5", "45", "", "", "", ""}
-                                        << QStringList{"0", "0", "0mm", "-0.1秒", "0", "0"} << "符合要求,可以使用"
-                                        << "合格" << information;
+        QTest::newRow("readings of zero") << QStringList{"5", "45", "0", "0", "0", "0"}
+                                          << QStringList{"0", "0", "0mm", "-0.8秒", "0", "0"} << "符合要求,可以使用"
+                                          << "合格" << information;
+        QTest::newRow("full-width digits") << QStringList{"５", "４５", "１４５５", "１４４０", "１４８８", "１４７０"}
+                                           << QStringList{"15", "18", "1.5mm", "6.9秒", "1486", "1470"}
+                                           << "符合要求,可以使用" << "合格" << information;
     }
     void calculates() {
         QFETCH(QStringList, fields);
@@ -89,6 +92,10 @@ private slots:
         QTest::newRow("D1 zero") << 0 << "0" << "请输入距离!";
         QTest::newRow("D1 text") << 0 << "abc" << "请输入距离!";
         QTest::newRow("D2 empty") << 1 << "" << "请输入距离!";
+        QTest::newRow("a1 empty") << 2 << "" << "请输入标尺读数!";
+        QTest::newRow("b1 blanks") << 3 << "   " << "请输入标尺读数!";
+        QTest::newRow("a2 a letter l") << 4 << "l488" << "请输入标尺读数!";
+        QTest::newRow("b2 a sign only") << 5 << "-" << "请输入标尺读数!";
         QTest::newRow("equal distances") << 0 << "45" << "D1与D2不能相等!";
         QTest::newRow("out of range") << 2 << "1e39" << "数值超出范围!";
     }
@@ -114,7 +121,7 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         TypeFields(*form_, {"5", "45", "1455.3", "1440.1", "1488.2", "1470.4"});
         QVERIFY(PressCalculate(*form_).shown);
-        QCOMPARE(ResultCaptions(*form_), (QStringList{"15,20007", "17,79993", "1.299927mm", "6.6秒", "1487", "1470"}));
+        QCOMPARE(ResultCaptions(*form_), (QStringList{"15,20007", "17,79993", "1.299927mm", "5.9秒", "1487", "1470"}));
     }
 
     void tabWalksFieldsAndButtonsRoundToD1() {
@@ -152,7 +159,7 @@ private slots:
         auto* command1 = Child<QPushButton>(*form_, "Command1");
         command1->setFocus();
         QVERIFY(AnswerTheBox(*form_, [&] { QTest::keyClick(command1, Qt::Key(key)); }).shown);
-        QCOMPARE(Child<QLabel>(*form_, "Label9")->text(), QStringLiteral("7.7秒"));
+        QCOMPARE(Child<QLabel>(*form_, "Label9")->text(), QStringLiteral("6.9秒"));
     }
 
     // Press after press, with the clock ticking behind it, the verdict box holds the keyboard
@@ -177,7 +184,7 @@ private slots:
             });
             QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("press %1: %2").arg(press).arg(fault)));
         }
-        QCOMPARE(Child<QLabel>(*form_, "Label9")->text(), QStringLiteral("7.7秒"));
+        QCOMPARE(Child<QLabel>(*form_, "Label9")->text(), QStringLiteral("6.9秒"));
     }
 
     void aClickGivesTheButtonTheFocus() {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "calc/number_text.h"
@@ -17,36 +18,58 @@ using calc::TrimBlanks;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
+constexpr std::nullopt_t none = std::nullopt;
+
 TEST(ParseLeadingNumber, ReadsTheLeadingNumberAndIgnoresTheRest) {
-    const struct { const char* text; double value; } cases[] = {
+    // none: the text holds no number, which ParseLeadingNumber reads as 0.
+    const struct { const char* text; std::optional<double> value; } cases[] = {
         {"1455", 1455},       {" 14 55 ", 1455},     {"\t14\n55", 1455},  {"1455mm", 1455},
         {"14\r55", 14},       {"1455\r\n", 1455},   // a carriage return is no blank: it ends the number
         {"1,455", 1},         {"1455,3", 1455},      {"1455.3", 1455.3},  {".5", 0.5},
         {"5.", 5},            {"-5", -5},            {"+7", 7},           {"1.5E3", 1500},
         {"1.5e-1x", 0.15},    {"1e", 1},             {"1e+", 1},          {"2E+2", 200},
-        {"1.2.3", 1.2},       {"", 0},               {"abc", 0},          {"-", 0},
-        {".", 0},             {"--5", 0},            {"+-5", 0},          {"inf", 0},
-        {"nan", 0},           {"0x1F", 0},           {"\xEF\xBC\x95", 0},  // full-width 5
+        {"1.2.3", 1.2},       {"0", 0},              {"-.5", -0.5},       {"", none},
+        {"   ", none},        {"abc", none},         {"-", none},         {".", none},
+        {"-.", none},         {"mm5", none},         {"l455", none},      {"--5", none},
+        {"+-5", none},        {"inf", none},         {"nan", none},       {"0x1F", 0},
         {"1e400", kInf},      {"-1e400", -kInf},     {"1e-400", 0},       {"0.0e999999999999", 0},
         {"123456789012345678901234567890", 1.2345678901234568e29},
+        // Full-width forms are their ASCII characters; U+3000 is a blank.
+        {"１４５５", 1455},   {"\u3000１４\u3000５５\u3000", 1455}, {"１４５５．３", 1455.3},
+        {"－５", -5},         {"＋７", 7},           {"１．５Ｅ３", 1500}, {"１．５ｅ－１", 0.15},
+        {"1４5５", 1455},     {"．５", 0.5},         {"１４５５，３", 1455}, {"１４５５mm", 1455},
+        {"＆Ｈ１０", none},   {"，５", none},        {"－", none},        {"\u3000", none},
+        {"\xEF\xBC", none},   {"1\xEF\xBC", 1},  // a cut full-width form ends the number
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(ParseLeadingNumber(c.text), c.value);
+        EXPECT_EQ(calc::ReadLeadingNumber(c.text), c.value);
+        EXPECT_EQ(ParseLeadingNumber(c.text), c.value.value_or(0.0));
     }
 }
 
+TEST(FoldFullWidth, ReplacesOnlyTheFormsOfANumbersCharacters) {
+    const struct { const char* text; const char* folded; } cases[] = {
+        {"０１２３４５６７８９", "0123456789"}, {"．＋－Ｅｅ\u3000", ".+-Ee "},
+        {"１，５", "1，5"}, {"ａ１Ｆ", "ａ1Ｆ"}, {"mm", "mm"}, {"", ""},
+        {"\xEF\xBC", "\xEF\xBC"}, {"\xEF\xBC\x90\xEF", "0\xEF"}, {"\xE3\x80", "\xE3\x80"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(calc::FoldFullWidth(c.text), c.folded) << c.text;
+}
+
 TEST(ParseLeadingNumber, PrefixedIntegersInEitherCaseAndNeverNegative) {
-    const struct { const char* text; double value; } cases[] = {
+    const struct { const char* text; std::optional<double> value; } cases[] = {
         {"&H10", 16},          {"&O17", 15},          {"&h1f", 31},           {"&o17", 15},
-        {"& H 1F", 31},        {"&H1G", 1},           {"&O78", 7},            {"&H", 0},
-        {"&O", 0},             {"&H-1", 0},           {"&O9", 0},             {"&HFFFF", 65535},
+        {"& H 1F", 31},        {"&H1G", 1},           {"&O78", 7},            {"&H", none},
+        {"&O", none},          {"&H-1", none},        {"&O9", none},          {"&HFFFF", 65535},
         {"&HFFFFFFFF", 4294967295.0}, {"&O177777", 65535}, {"&O37777777777", 4294967295.0},
-        {"&O1777777777777777777777", 18446744073709551615.0}, {"&X5", 0}, {"&5", 0},
+        {"&O1777777777777777777777", 18446744073709551615.0}, {"&X5", none}, {"&5", none},
+        {"&H１ｅ", 30},        {"&Ｈ1", none},  // only a number's characters have full-width forms read
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(ParseLeadingNumber(c.text), c.value);
+        EXPECT_EQ(calc::ReadLeadingNumber(c.text), c.value);
+        EXPECT_EQ(ParseLeadingNumber(c.text), c.value.value_or(0.0));
     }
     EXPECT_EQ(ParseLeadingNumber("&H" + std::string(300, 'F')), kInf);
 }
@@ -90,7 +113,7 @@ TEST(NumberWriters, SevenSignificantDigitsInEitherSeparator) {
         {0.5f, "0.5", "0,5", " 0.5"},
         {1.5f, "1.5", "1,5", " 1.5"},
         {20, "20", "20", " 20"},
-        {7.7f, "7.7", "7,7", " 7.7"},
+        {6.9f, "6.9", "6,9", " 6.9"},
         {-0.1f, "-0.1", "-0,1", "-0.1"},
         {15.2000732421875f, "15.20007", "15,20007", " 15.20007"},
         {1.2999267578125f, "1.299927", "1,299927", " 1.299927"},
@@ -126,8 +149,8 @@ TEST(TrimBlanks, RemovesOnlyOuterBlanks) {
 
 TEST(RoundByPattern, RoundsTheShownDigitsHalfAwayFromZero) {
     const struct { float value; const char* pattern; float rounded; } cases[] = {
-        {7.6544375f, "0.0", 7.7f},  {19.97948f, "0.0", 20},     {-20.02714f, "0.0", -20},
-        {-0.0805f, "0.0", -0.1f},   {1486.3125f, "0", 1486},    {1469.8125f, "0", 1470},
+        {6.9299375f, "0.0", 6.9f},  {19.97948f, "0.0", 20},     {-20.02714f, "0.0", -20},
+        {-0.805f, "0.0", -0.8f},    {-0.0805f, "0.0", -0.1f},   {1486.3125f, "0", 1486},    {1469.8125f, "0", 1470},
         {0.35f, "0.0", 0.4f},       {1486.5f, "0", 1487},       {-2.5f, "0", -3},
         {0.05f, "0.0", 0.1f},       {-0.05f, "0.0", -0.1f},     {0.0499999f, "0.0", 0},
         {9.96f, "0.0", 10},         {0.5f, "0", 1},             {0.49999997f, "0", 1},  // shown as 0.5000000

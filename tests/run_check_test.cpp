@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "calc/check_record.h"
@@ -13,9 +14,11 @@ using calc::CheckRecord;
 using calc::CheckRefusal;
 using calc::RunCheck;
 
+// An empty input is a field whose text held no number.
 struct Inputs {
-    double D1 = 5, D2 = 45, a1 = 1455, b1 = 1440, a2 = 1488, b2 = 1470;
+    std::optional<double> D1 = 5, D2 = 45, a1 = 1455, b1 = 1440, a2 = 1488, b2 = 1470;
 };
+constexpr std::nullopt_t none = std::nullopt;
 
 struct Expected {
     float delta, spanMm, sumMm, iAngle, a2Prime, b2Prime;
@@ -23,7 +26,7 @@ struct Expected {
 };
 
 CheckOutcome Check(CheckRecord& r, const Inputs& in, calc::HeightDiffs& hd, CheckRefusal& why) {
-    return RunCheck(r, in.D1, in.D2, in.a1, in.b1, in.a2, in.b2, hd, why);
+    return RunCheck(r, calc::CheckInputs{in.D1, in.D2, in.a1, in.b1, in.a2, in.b2}, hd, why);
 }
 
 bool AllFinite(const CheckRecord& r) {
@@ -37,26 +40,32 @@ TEST(RunCheck, StoresInputsAndDerivesEveryFieldBitForBit) {
     const auto W = CheckOutcome::WithinLimit;
     const auto O = CheckOutcome::OverLimit;
     const struct { const char* name; Inputs in; Expected out; } cases[] = {
-        {"worked example", {}, {1.5f, 40000, 50000, 7.7f, 1486, 1470, W}},
-        {"exactly 20 is over", {5, 41, 1455, 1440, 1492, 1470}, {3.5f, 36000, 46000, 20, 1488, 1470, O}},
-        {"exactly -20 is over", {5, 36, 1455, 1440, 1479, 1470}, {-3, 31000, 41000, -20, 1482, 1470, O}},
-        {"19.9 is within", {1.5, 17}, {1.5f, 15500, 18500, 19.9f, 1486, 1470, W}},
-        {"far over", {5, 45, 1455, 1440, 1500, 1470}, {7.5f, 40000, 50000, 38.6f, 1492, 1469, O}},
-        {"negative delta", {5, 45, 1455, 1440, 1480, 1470}, {-2.5f, 40000, 50000, -13, 1483, 1470, W}},
-        {"D2 below D1", {45, 5}, {1.5f, -40000, 50000, -7.8f, 1488, 1472, W}},
-        {"negative distance", {-5, 45}, {1.5f, 50000, 40000, 6.1f, 1487, 1470, W}},
-        {"empty readings", {5, 45, 0, 0, 0, 0}, {0, 40000, 50000, -0.1f, 0, 0, W}},
+        {"worked example", {}, {1.5f, 40000, 50000, 6.9f, 1486, 1470, W}},
+        {"exactly 20 is over", {1, 41, 1455, 1440, 1493}, {4, 40000, 42000, 20, 1489, 1470, O}},
+        {"exactly -20 is over", {1, 32.8, 1455, 1440, 1479}, {-3, 31800, 33800, -20, 1482, 1470, O}},
+        {"19.9 is within", {1, 36.2, 1455, 1440, 1492}, {3.5f, 35200, 37200, 19.9f, 1488, 1470, W}},
+        // The curvature term decides: a tenth of it would give 20.8 (over) and -19.2 (within).
+        {"19.9 within by the curvature term", {10, 50, 1455, 1440, 1493.1},
+         {4.04998779296875f, 40000, 60000, 19.9f, 1488, 1469, W}},
+        {"-20 over by the curvature term", {10, 50, 1455, 1440, 1477.6},
+         {-3.70001220703125f, 40000, 60000, -20, 1482, 1471, O}},
+        {"far over", {5, 45, 1455, 1440, 1500, 1470}, {7.5f, 40000, 50000, 37.9f, 1492, 1469, O}},
+        {"negative delta", {5, 45, 1455, 1440, 1480, 1470}, {-2.5f, 40000, 50000, -13.7f, 1483, 1470, W}},
+        {"D2 below D1", {45, 5}, {1.5f, -40000, 50000, -8.5f, 1488, 1472, W}},
+        {"negative distance", {-5, 45}, {1.5f, 50000, 40000, 5.5f, 1487, 1470, W}},
+        {"readings of zero", {5, 45, 0, 0, 0, 0}, {0, 40000, 50000, -0.8f, 0, 0, W}},
         {"decimal readings", {5, 45, 1455.3, 1440.1, 1488.2, 1470.4},
-         {1.2999267578125f, 40000, 50000, 6.6f, 1487, 1470, W}},
+         {1.2999267578125f, 40000, 50000, 5.9f, 1487, 1470, W}},
         // Each row below turns on one rounding to single: kept in double, that value would
         // change a shown digit.
-        {"19.9499995 rounds from its single to 20", {18.1, 59.2, 1455, 1440, 1493}, {4, 41100, 77300, 20, 1487, 1468, O}},
-        {"divided by the single spanMm", {2.4, 28.6, 1455, 1440, 1496}, {5.5f, 26200, 31000, 43.3f, 1490, 1469, O}},
-        {"distances as singles", {33, 37.6, 1455, 1440, 1518}, {16.5f, 4599.99854f, 70600, 739.8f, 1383, 1352, O}},
-        {"delta as a single", {26.4, 52.8, 1021.3, 1846.9, 1952.3, 1514.1}, {631.900024f, 26400, 79200, 4937, 689, 882, O}},
-        {"corrected readings rounded from singles", {10.4, 18.4, 1455, 1440, 1475}, {-5, 8000, 28800, -129, 1487, 1477, O}},
+        {"19.9499975 rounds from its single to 20", {6.9, 88.5, 1455, 1440, 1502}, {8.5f, 81600, 95400, 20, 1493, 1469, O}},
+        {"divided by the single spanMm", {13.6, 16.2, 1455, 1440, 1496},
+         {5.5f, 2600.00048828125f, 29800.001953125f, 435.8f, 1462, 1441, O}},
+        {"distances as singles", {21.7, 24.3, 1455, 1440, 1518}, {16.5f, 2599.99853515625f, 46000, 1308.3f, 1364, 1332, O}},
+        {"delta as a single", {26.4, 52.8, 1021.3, 1846.9, 1952.3, 1514.1}, {631.900024f, 26400, 79200, 4935.8f, 689, 882, O}},
+        {"corrected readings rounded from singles", {10.4, 18.4, 1455, 1440, 1475}, {-5, 8000, 28800, -129.4f, 1487, 1477, O}},
         {"corrections divide by D2 - D1 in metres", {40.7, 97.4, 1286.5, 1631, 1936.3, 1438.1},
-         {421.350037f, 56700, 138100, 1532.6f, 1213, 1136, O}},
+         {421.350037f, 56700, 138100, 1530.6f, 1213, 1136, O}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -65,8 +74,8 @@ TEST(RunCheck, StoresInputsAndDerivesEveryFieldBitForBit) {
         CheckRefusal why = CheckRefusal::OutOfRange;
         EXPECT_EQ(Check(r, c.in, hd, why), c.out.outcome);
         EXPECT_EQ(why, CheckRefusal::None);
-        EXPECT_EQ(r.D1, static_cast<float>(c.in.D1));
-        EXPECT_EQ(r.b2, static_cast<float>(c.in.b2));
+        EXPECT_EQ(r.D1, static_cast<float>(*c.in.D1));
+        EXPECT_EQ(r.b2, static_cast<float>(*c.in.b2));
         EXPECT_EQ(r.delta, c.out.delta);
         EXPECT_EQ(r.spanMm, c.out.spanMm);
         EXPECT_EQ(r.sumMm, c.out.sumMm);
@@ -95,7 +104,13 @@ TEST(RunCheck, RefusalsKeepDerivedFieldsAndStoreOnlyFiniteInputs) {
         {"D2 zero", {5, 0}, CheckRefusal::DistanceMissing},
         {"D1 minus zero", {-0.0, 45}, CheckRefusal::DistanceMissing},
         {"D2 underflows to zero", {5, 1e-50}, CheckRefusal::DistanceMissing},
+        {"D1 holds no number", {none, 45}, CheckRefusal::DistanceMissing},
         {"missing is told before range", {0, 45, 1e39}, CheckRefusal::DistanceMissing},
+        {"a1 holds no number", {5, 45, none}, CheckRefusal::ReadingMissing},
+        {"b2 holds no number", {5, 45, 1455, 1440, 1488, none}, CheckRefusal::ReadingMissing},
+        {"a missing distance is told before a missing reading", {5, 0, 1455, none}, CheckRefusal::DistanceMissing},
+        {"a missing reading is told before range", {5, 45, 1e39, 1440, none}, CheckRefusal::ReadingMissing},
+        {"a missing reading is told before equal distances", {45, 45, 1455, 1440, none}, CheckRefusal::ReadingMissing},
         {"equal distances", {45, 45}, CheckRefusal::EqualDistances},
         {"equal as singles", {45.000001, 45}, CheckRefusal::EqualDistances},
         {"reading beyond single", {5, 45, 1e39}, CheckRefusal::OutOfRange},
@@ -119,11 +134,11 @@ TEST(RunCheck, RefusalsKeepDerivedFieldsAndStoreOnlyFiniteInputs) {
         EXPECT_TRUE(AllFinite(r));
         EXPECT_EQ(hd.heightDiff1, 123);
         EXPECT_EQ(hd.heightDiff2, 456);
-        const double inputs[] = {c.in.D1, c.in.D2, c.in.a1, c.in.b1, c.in.a2, c.in.b2};
+        const std::optional<double> inputs[] = {c.in.D1, c.in.D2, c.in.a1, c.in.b1, c.in.a2, c.in.b2};
         const float stored[] = {r.D1, r.D2, r.a1, r.b1, r.a2, r.b2};
         const float previous[] = {before.D1, before.D2, before.a1, before.b1, before.a2, before.b2};
         for (int i = 0; i < 6; ++i) {
-            const float single = static_cast<float>(inputs[i]);
+            const float single = static_cast<float>(inputs[i].value_or(0.0));  // no number is 0
             EXPECT_EQ(stored[i], std::isfinite(single) ? single : previous[i]) << "input " << i;
         }
     }
@@ -133,7 +148,7 @@ TEST(RunCheck, TheShortOverloadGivesTheSameOutcome) {
     CheckRecord r;
     calc::HeightDiffs hd;
     EXPECT_EQ(RunCheck(r, 45, 45, 1, 2, 3, 4, hd), CheckOutcome::DistanceMissing);
-    EXPECT_EQ(RunCheck(r, 5, 41, 1455, 1440, 1492, 1470, hd), CheckOutcome::OverLimit);
+    EXPECT_EQ(RunCheck(r, 1, 41, 1455, 1440, 1493, 1470, hd), CheckOutcome::OverLimit);
 }
 
 }  // namespace

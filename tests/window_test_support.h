@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -44,7 +45,15 @@ inline void TypeFields(QWidget& form, const QStringList& texts) {
     for (int i = 0; i < texts.size(); ++i) {
         auto* field = Child<QLineEdit>(form, kFields[i]);
         field->clear();
-        QTest::keyClicks(field, texts[i]);
+        bool ascii = true;
+        for (QChar c : texts[i]) ascii = ascii && c.unicode() < 0x80;
+        if (ascii) {
+            QTest::keyClicks(field, texts[i]);
+        } else {  // what an input method commits, full-width digits for one
+            QInputMethodEvent commit;
+            commit.setCommitString(texts[i]);
+            QApplication::sendEvent(field, &commit);
+        }
     }
 }
 

@@ -74,6 +74,7 @@ echo "== Debian package"
 deb=$(bash tools/make-deb.sh build | tail -n 1)
 test "$(dpkg-deb -f "$deb" Version)" = 1.0.0.0
 dpkg-deb -f "$deb" Recommends | grep -qw qt6-wayland
+dpkg-deb -f "$deb" Recommends | grep -qw qt6-translations-l10n
 echo "Depends: $(dpkg-deb -f "$deb" Depends)"
 echo "Size: $(stat -c %s "$deb") bytes, installed $(dpkg-deb -f "$deb" Installed-Size) KiB"
 lintian --fail-on error,warning --display-info "$deb" 2>&1 | grep -v 'running with root privileges' || true

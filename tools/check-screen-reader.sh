@@ -80,7 +80,7 @@ with open(sys.argv[2]) as f:
     heard = json.load(f)
 expected = {  # accessible name: the text it must carry
     "高差(a1-b1)": "15", "高差(a2-b2)": "18", "△": "1.5mm",
-    "i角": "7.7秒", "检校值a2'": "1486", "检校值b2'": "1470",
+    "i角": "6.9秒", "检校值a2'": "1486", "检校值b2'": "1470",
 }
 today = datetime.date.today()
 

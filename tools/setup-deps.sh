@@ -9,6 +9,7 @@ packages=(
   fonts-arphic-uming fonts-dejavu-core fonts-noto-core fonts-baekmuk
   xvfb xauth
   poppler-utils
+  qt6-translations-l10n
   "$@"
 )
 

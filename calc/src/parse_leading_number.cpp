@@ -2,6 +2,7 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -32,8 +33,8 @@ std::string_view LeadingRun(std::string_view text, bool (*accepts)(char)) {
 }
 
 // Hexadecimal digits as an unsigned integer: never negative, however many digits.
-double ReadHex(std::string_view digits) {
-    if (digits.empty()) return 0.0;
+std::optional<double> ReadHex(std::string_view digits) {
+    if (digits.empty()) return std::nullopt;
     double value = 0.0;
     const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value,
                                         std::chars_format::hex);
@@ -41,7 +42,8 @@ double ReadHex(std::string_view digits) {
 }
 
 // Octal digits regrouped as hexadecimal ones, so one correctly rounded reader serves both.
-double ReadOctal(std::string_view digits) {
+std::optional<double> ReadOctal(std::string_view digits) {
+    if (digits.empty()) return std::nullopt;
     std::string bits;
     for (char c : digits)
         for (int shift = 2; shift >= 0; --shift) bits += static_cast<char>('0' + (((c - '0') >> shift) & 1));
@@ -85,7 +87,7 @@ bool IsBeyondOne(std::string_view number) {
 
 // The longest leading [+-]digits[.digits][(E|e)[+-]digits] with a digit before or after the
 // point, read by the standard library's correctly rounded reader.
-double ReadDecimal(std::string_view s) {
+std::optional<double> ReadDecimal(std::string_view s) {
     std::size_t i = 0;
     const bool negative = i < s.size() && s[i] == '-';
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
@@ -97,7 +99,7 @@ double ReadDecimal(std::string_view s) {
         fractionDigits = LeadingRun(s.substr(i + 1), IsDigit).size();
         i += 1 + fractionDigits;
     }
-    if (intDigits + fractionDigits == 0) return 0.0;
+    if (intDigits + fractionDigits == 0) return std::nullopt;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         std::size_t j = i + 1;
         if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
@@ -115,9 +117,13 @@ double ReadDecimal(std::string_view s) {
 
 }  // namespace
 
-double ParseLeadingNumber(std::string_view text) {
+std::optional<double> ReadLeadingNumber(std::string_view text) {
+    if (text.find_first_of("\xE3\xEF") != std::string_view::npos) {  // the lead bytes of every full-width form read
+        const std::string folded = FoldFullWidth(text);
+        if (folded != text) return ReadLeadingNumber(folded);
+    }
     for (char c : text)
-        if (IsBlank(c)) return ParseLeadingNumber(WithoutBlanks(text));
+        if (IsBlank(c)) return ReadLeadingNumber(WithoutBlanks(text));
     if (text.size() >= 2 && text[0] == '&') {
         const std::string_view rest = text.substr(2);
         if (text[1] == 'H' || text[1] == 'h') return ReadHex(LeadingRun(rest, IsHexDigit));
@@ -125,5 +131,7 @@ double ParseLeadingNumber(std::string_view text) {
     }
     return ReadDecimal(text);
 }
+
+double ParseLeadingNumber(std::string_view text) { return ReadLeadingNumber(text).value_or(0.0); }
 
 }  // namespace calc

@@ -11,7 +11,7 @@ namespace calc {
 namespace {
 
 constexpr std::int32_t kRhoSeconds = 206265;  // arc-seconds per radian
-constexpr double kSumCorrectionFactor = 1.61E-6;
+constexpr double kSumCorrectionFactor = 1.61E-5;
 constexpr int kMmPerMetre = 1000;
 constexpr int kHalvingDivisor = 2;
 constexpr int kIAngleLimit = 20;
@@ -67,11 +67,13 @@ CheckOutcome Refuse(CheckRefusal why, CheckRefusal& refusal) {
 
 }  // namespace
 
-CheckOutcome RunCheck(CheckRecord& record, double D1, double D2, double a1, double b1,
-                      double a2, double b2, HeightDiffs& heightDiffs, CheckRefusal& refusal) {
+CheckOutcome RunCheck(CheckRecord& record, const CheckInputs& in, HeightDiffs& heightDiffs,
+                      CheckRefusal& refusal) {
     refusal = CheckRefusal::None;
-    const std::array<float, 6> inputs = {ToSingle(D1), ToSingle(D2), ToSingle(a1),
-                                         ToSingle(b1), ToSingle(a2), ToSingle(b2)};
+    const std::array<const std::optional<double>*, 6> read = {&in.D1, &in.D2, &in.a1,
+                                                             &in.b1, &in.a2, &in.b2};
+    std::array<float, 6> inputs{};
+    for (std::size_t i = 0; i < inputs.size(); ++i) inputs[i] = ToSingle(read[i]->value_or(0.0));
     const std::array<float*, 6> fields = {&record.D1, &record.D2, &record.a1,
                                           &record.b1, &record.a2, &record.b2};
     bool allFinite = true;
@@ -83,6 +85,7 @@ CheckOutcome RunCheck(CheckRecord& record, double D1, double D2, double a1, doub
     // The guards look at the singles just read, which a later step would compute with.
     const float newD1 = inputs[0], newD2 = inputs[1];
     if (newD1 == 0.0f || newD2 == 0.0f) return Refuse(CheckRefusal::DistanceMissing, refusal);
+    if (!in.a1 || !in.b1 || !in.a2 || !in.b2) return Refuse(CheckRefusal::ReadingMissing, refusal);
     if (!allFinite) return Refuse(CheckRefusal::OutOfRange, refusal);
     if (newD1 == newD2) return Refuse(CheckRefusal::EqualDistances, refusal);
 
@@ -104,7 +107,7 @@ CheckOutcome RunCheck(CheckRecord& record, double D1, double D2, double a1, doub
 CheckOutcome RunCheck(CheckRecord& record, double D1, double D2, double a1, double b1,
                       double a2, double b2, HeightDiffs& heightDiffs) {
     CheckRefusal ignored = CheckRefusal::None;
-    return RunCheck(record, D1, D2, a1, b1, a2, b2, heightDiffs, ignored);
+    return RunCheck(record, CheckInputs{D1, D2, a1, b1, a2, b2}, heightDiffs, ignored);
 }
 
 }  // namespace calc

@@ -10,6 +10,7 @@ namespace {
 CheckMessage RefusalMessage(calc::CheckRefusal why) {
     const char* prompt = "请输入距离!";
     switch (why) {
+        case calc::CheckRefusal::ReadingMissing: prompt = "请输入标尺读数!"; break;
         case calc::CheckRefusal::EqualDistances: prompt = "D1与D2不能相等!"; break;
         case calc::CheckRefusal::OutOfRange: prompt = "数值超出范围!"; break;
         case calc::CheckRefusal::DistanceMissing: break;
@@ -23,13 +24,12 @@ CheckMessage RefusalMessage(calc::CheckRefusal why) {
 CalculateResult CalculateCommand(calc::CheckRecord& record,
                                  const std::array<std::string, 6>& fieldTexts,
                                  std::string_view decimalSeparator) {
-    std::array<double, 6> v{};
-    for (std::size_t i = 0; i < v.size(); ++i) v[i] = calc::ParseLeadingNumber(fieldTexts[i]);
+    const auto read = [&](std::size_t i) { return calc::ReadLeadingNumber(fieldTexts[i]); };
+    const calc::CheckInputs inputs{read(0), read(1), read(2), read(3), read(4), read(5)};
 
     calc::HeightDiffs diffs;
     calc::CheckRefusal why = calc::CheckRefusal::None;
-    const calc::CheckOutcome outcome =
-        calc::RunCheck(record, v[0], v[1], v[2], v[3], v[4], v[5], diffs, why);
+    const calc::CheckOutcome outcome = calc::RunCheck(record, inputs, diffs, why);
 
     CalculateResult result;
     if (outcome == calc::CheckOutcome::DistanceMissing) {

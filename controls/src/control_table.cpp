@@ -83,7 +83,7 @@ constexpr Control kControls[] = {
     Formula("Label5(0)", {1440, 5280, 4320, 240}, "方法：AIIB   △=[(a2-b2)-(a1-b1)]/2="),
     Result(Role::Delta, "Label6", {5880, 5280, 165, 285}, Ink::Red, "△", "高差变化的一半", "△", "mm",
            Writing::Signed, /*unitOnLabel=*/true),
-    Formula("Label5(1)", {1440, 6000, 4200, 360}, "i=△×P/(D2-D1)-(1.61E-6)×(D1+D2)="),
+    Formula("Label5(1)", {1440, 6000, 4200, 360}, "i=△×P/(D2-D1)-(1.61E-5)×(D1+D2)="),
     Result(Role::IAngle, "Label9", {5760, 6000, 165, 285}, Ink::Red, "i角", "单位：秒", "i角", "秒",
            Writing::Signed, /*unitOnLabel=*/true),
 

@@ -6,10 +6,12 @@ namespace record {
 
 CheckSheet MakeCheckSheet(const calc::CheckRecord& record, const calc::HeightDiffs& heightDiffs,
                           std::string_view verdict, std::string_view pressedAt,
-                          std::string_view decimalSeparator) {
+                          std::string_view pressedStamp, std::string_view decimalSeparator) {
     CheckSheet sheet;
     sheet.title = "水准仪i角检校记录";
     sheet.pressedAt = pressedAt;
+    // A second check must not propose the first one's file.
+    sheet.documentName = sheet.title + "-" + std::string(pressedStamp);
     const auto add = [&](controls::Role role) {
         const controls::Control& c = controls::ControlOf(role);
         sheet.values.push_back({std::string(c.recordItem),
@@ -19,7 +21,7 @@ CheckSheet MakeCheckSheet(const calc::CheckRecord& record, const calc::HeightDif
     for (controls::Role role : controls::kInputs) add(role);
     for (controls::Role role : controls::kResults) add(role);
     sheet.verdict = verdict;
-    sheet.formula = "i=△×ρ/(D2-D1)-(1.61E-6)×(D1+D2), ρ=206265";
+    sheet.formula = "i=△×ρ/(D2-D1)-(1.61E-5)×(D1+D2), ρ=206265";
     return sheet;
 }
 

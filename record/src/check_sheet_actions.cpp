@@ -21,8 +21,8 @@ bool IsMenuKey(const QKeyEvent& key) {
 
 }  // namespace
 
-CheckSheetActions::CheckSheetActions(QWidget& window, const QList<QWidget*>& fields)
-    : QObject(&window), window_(window) {
+CheckSheetActions::CheckSheetActions(QWidget& window, const QList<QWidget*>& fields, Tell tell)
+    : QObject(&window), window_(window), tell_(std::move(tell)) {
     window.installEventFilter(this);
     for (QWidget* field : fields) field->installEventFilter(this);
 }
@@ -91,7 +91,8 @@ void CheckSheetActions::Copy() {
 
 void CheckSheetActions::Print() {
     if (!sheet_) return;
-    PrintWithDialog(window_, *sheet_);
+    const PrintResult result = PrintWithDialog(window_, *sheet_);
+    if (result.outcome == PrintOutcome::Failed) tell_(QStringLiteral("无法打印：") + result.reason, QStringLiteral("打印检校记录"));
 }
 
 }  // namespace record

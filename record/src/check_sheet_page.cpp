@@ -64,17 +64,15 @@ QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-void SetUpCheckSheetPrinter(QPrinter& printer) {
+void SetUpCheckSheetPrinter(QPrinter& printer, const CheckSheet& sheet) {
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(page::kMargin, page::kMargin, page::kMargin, page::kMargin),
                                       QPageLayout::Millimeter));
-    printer.setDocName(QStringLiteral("水准仪i角检校记录"));
+    printer.setDocName(Utf8(sheet.documentName));
     printer.setCreator(QStringLiteral("Quorvel"));
 }
 
-bool PrintCheckSheet(QPrinter& printer, const CheckSheet& sheet) {
-    QPainter painter;
-    if (!painter.begin(&printer)) return false;
+void DrawCheckSheet(QPainter& painter, const QPrinter& printer, const CheckSheet& sheet) {
     const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Millimeter);
     Sheet s(painter, printer.resolution() / 25.4);
     const double width = printable.width();
@@ -116,7 +114,6 @@ bool PrintCheckSheet(QPrinter& printer, const CheckSheet& sheet) {
         y += page::kLineHeight + page::kGap;
     }
     s.FillIn(s.FillIn(0, y, QStringLiteral("检查者：")), y, QStringLiteral("日期："));
-    return painter.end();
 }
 
 }  // namespace record

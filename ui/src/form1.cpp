@@ -57,7 +57,9 @@ Form1::Form1(const WindowPictures& pictures, QWidget* parent) : QWidget(parent) 
     SetTabOrder();
     QList<QWidget*> fields;
     for (Role role : controls::kInputs) fields << Field(role);
-    checkSheet_ = new record::CheckSheetActions(*this, fields);
+    checkSheet_ = new record::CheckSheetActions(*this, fields, [this](const QString& prompt, const QString& title) {
+        ShowMessageBox(*this, {prompt.toStdString(), title.toStdString(), command::IconStyle::Error});
+    });
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -170,7 +172,9 @@ void Form1::Command1_Click() {
         for (std::size_t i = 0; i < texts.size(); ++i)
             SetCaption(*Label(controls::kResults[i]), QString::fromStdString(*texts[i]));
         checkSheet_->Keep(record::MakeCheckSheet(record_, result.heightDiffs, result.message.prompt,
-                                                 DateAndClockText(QLocale(), pressed).toStdString(), separator));
+                                                 DateAndClockText(QLocale(), pressed).toStdString(),
+                                                 pressed.toString(QStringLiteral("yyyy-MM-dd-HHmmss")).toStdString(),
+                                                 separator));
     }
     ShowMessageBox(*this, result.message);
 }

@@ -13,7 +13,7 @@ namespace accessibility {
 void ExposeAsFrame(QWidget& window);
 
 // A label whose caption is a value: it keeps its accessible name and description ("i角",
-// "单位：秒") and offers its caption as its accessible text ("7.7秒"), which a plain label
+// "单位：秒") and offers its caption as its accessible text ("6.9秒"), which a plain label
 // with a name of its own hides.
 void ExposeCaptionAsText(QLabel& label);
 

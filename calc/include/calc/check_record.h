@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace calc {
 
 // One i-angle check: six inputs and six derived values, all single precision so that
@@ -13,25 +15,33 @@ struct CheckRecord {
 enum class CheckOutcome { DistanceMissing, WithinLimit, OverLimit };
 
 // Why a check was refused. Every refusal comes back from RunCheck as DistanceMissing; only
-// the second overload tells which one it was, for the caller that picks the message.
-enum class CheckRefusal { None, DistanceMissing, EqualDistances, OutOfRange };
+// the overload with CheckInputs tells which one it was, for the caller that picks the message.
+enum class CheckRefusal { None, DistanceMissing, ReadingMissing, EqualDistances, OutOfRange };
+
+// The six inputs as read from their fields: D1 and D2 in metres, the readings in mm. An
+// input whose text held no number is empty; it is stored as 0.
+struct CheckInputs {
+    std::optional<double> D1, D2, a1, b1, a2, b2;
+};
 
 struct HeightDiffs {
     float heightDiff1 = 0;
     float heightDiff2 = 0;
 };
 
-// Runs the check on the distances D1, D2 (metres) and the readings a1, b1, a2, b2 (mm).
+// Runs the check on the distances D1, D2 and the readings a1, b1, a2, b2 of inputs.
 //
 // Inputs: each is rounded to single (to nearest) and stored in its field first, even when
 // the check is then refused; an input that is no finite single (beyond about ±3.4e38,
 // infinite or NaN) is not stored and its field keeps what it held.
 //
 // Refusals, tested in this order on the singles just read:
-//   1. DistanceMissing: D1 or D2 is zero (a -0, or a value too small for a single, counts);
-//   2. OutOfRange:      an input is no finite single;
-//   3. EqualDistances:  D1 equals D2 (compared as singles);
-//   4. OutOfRange:      a derived value would not be a finite single.
+//   1. DistanceMissing: D1 or D2 is empty or zero (a -0, or a value too small for a single,
+//                       counts);
+//   2. ReadingMissing:  a1, b1, a2 or b2 is empty (a reading of 0 is a reading);
+//   3. OutOfRange:      an input is no finite single;
+//   4. EqualDistances:  D1 equals D2 (compared as singles);
+//   5. OutOfRange:      a derived value would not be a finite single.
 // A refused check changes no derived field and leaves heightDiffs as it was.
 //
 // Precision: each formula is evaluated in double on the stored singles and rounded to
@@ -39,7 +49,8 @@ struct HeightDiffs {
 //   heightDiff1 = a1 − b1, heightDiff2 = a2 − b2 (kept for the caller only)
 //   delta  = ((a2 − b2) − (a1 − b1)) / 2, from the unrounded differences, not heightDiffs
 //   spanMm = (D2 − D1) × 1000, sumMm = (D2 + D1) × 1000
-//   iAngle = delta × 206265 / spanMm − 1.61e-6 × sumMm (arc-seconds)
+//   iAngle = delta × 206265 / spanMm − 1.61E-5 × sumMm (arc-seconds); the second term is
+//            the earth's curvature, ρ / 2R = 1.619E-5″ per mm with R = 6 371 000 000 mm
 //   a2Prime = a2 − delta × D2 / (D2 − D1), b2Prime = b2 − delta × D1 / (D2 − D1), where
 //   D2 − D1 is taken afresh in metres, not from spanMm.
 // Two rounding steps follow, by RoundByPattern (half away from zero on the single's
@@ -47,11 +58,11 @@ struct HeightDiffs {
 //
 // Verdict on the rounded iAngle: WithinLimit when −20 < iAngle < 20, OverLimit otherwise,
 // so exactly 20 or −20 (an unrounded 19.95 or −19.95 included) is over the limit.
+CheckOutcome RunCheck(CheckRecord& record, const CheckInputs& inputs, HeightDiffs& heightDiffs,
+                      CheckRefusal& refusal);
+
+// The same check on six numbers, none of them missing, for a caller that needs no reason.
 CheckOutcome RunCheck(CheckRecord& record, double D1, double D2, double a1, double b1,
                       double a2, double b2, HeightDiffs& heightDiffs);
-
-// The same check, also telling why it was refused (None when it was not).
-CheckOutcome RunCheck(CheckRecord& record, double D1, double D2, double a1, double b1,
-                      double a2, double b2, HeightDiffs& heightDiffs, CheckRefusal& refusal);
 
 }  // namespace calc

@@ -1,22 +1,35 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace calc {
 
-// Reads the number at the start of an input field's text, as the nearest double.
+// Reads the number at the start of an input field's text (UTF-8), as the nearest double.
+// - Full-width digits, "．", "＋", "－", "Ｅ" and "ｅ" count as their ASCII characters, and
+//   the ideographic space U+3000 as a blank (see FoldFullWidth).
 // - Blanks (U+0020), tabs and line feeds are removed wherever they stand; any other
-//   character, a carriage return included, ends the number.
+//   character, a carriage return or "，" included, ends the number.
 // - "&H" or "&O" (either case) reads the hexadecimal or octal digits after it as an
 //   unsigned integer, never negative; too many digits for a double read as infinity.
 // - Otherwise the longest leading [+-]digits[.digits][(E|e)[+-]digits] with a digit before
 //   or after the point. Only "." separates decimals, in every locale.
-// - Beyond the double range the result is ±infinity, below it a zero of the number's sign;
-//   a text without a number reads as 0.
+// - Beyond the double range the result is ±infinity, below it a zero of the number's sign.
+// - A text with no digit where the number would start holds no number: nothing comes back.
 //   "1455" → 1455   " 14 55 " → 1455   "1455,3" → 1455   "1.5E3" → 1500   "-0" → -0
-//   "&H10" → 16     "&O17" → 15        "abc" → 0         "14\r55" → 14    "1e400" → inf
+//   "&H10" → 16     "&O17" → 15        "１４５５" → 1455  "14\r55" → 14    "1e400" → inf
+//   "" "abc" "-" "." "mm5" "&H" "&O9" → nothing
+std::optional<double> ReadLeadingNumber(std::string_view text);
+
+// As ReadLeadingNumber, with a text that holds no number reading as 0.
 double ParseLeadingNumber(std::string_view text);
+
+// The text with each full-width form of a number's characters (U+FF10–U+FF19, U+FF0E,
+// U+FF0B, U+FF0D, U+FF25, U+FF45) replaced by its ASCII character and each U+3000 by a
+// blank; every other byte, malformed UTF-8 included, is kept as it is.
+//   "１４５５．５" → "1455.5"   "１，５" → "1，5"   "\xEF\xBC" → "\xEF\xBC"
+std::string FoldFullWidth(std::string_view text);
 
 // The value rounded to seven significant digits (an exact half of the exact binary value
 // goes away from zero), without trailing zeros, grouping or a sign for non-negative values,
@@ -40,7 +53,7 @@ std::string TrimBlanks(std::string_view text);
 // Rounds through the digit pattern "0.0" or "0" (as many decimals as zeros after the
 // point): half away from zero, decided on the value's seven-digit form, and read back as
 // the nearest single. A result of zero is +0; a non-finite value comes back unchanged.
-//   (7.6544375, "0.0") → 7.7   (0.35, "0.0") → 0.4 (0.35 as a single is 0.3499999940…)
+//   (6.9299375, "0.0") → 6.9   (0.35, "0.0") → 0.4 (0.35 as a single is 0.3499999940…)
 //   (1486.5, "0") → 1487       (-2.5, "0") → -3    (-0.04, "0.0") → +0
 float RoundByPattern(float value, std::string_view pattern);
 

@@ -18,6 +18,7 @@ struct CheckSheetRow {
 struct CheckSheet {
     std::string title;
     std::string pressedAt;              // the short date and the clock text of the press
+    std::string documentName;           // the title, the press's date and time: the print job's name
     std::vector<CheckSheetRow> values;  // the six inputs, then the six results
     std::string verdict;                // the prompt of the verdict box
     std::string formula;                // the i-angle formula with its constants
@@ -25,8 +26,9 @@ struct CheckSheet {
 
 // Built from what a completed check produced: the stored inputs and the results written as
 // the window writes them, △ and i without their unit; verdict is the verdict box's prompt.
+// pressedStamp is the press's date and time as yyyy-MM-dd-HHmmss, for the document's name.
 CheckSheet MakeCheckSheet(const calc::CheckRecord& record, const calc::HeightDiffs& heightDiffs,
                           std::string_view verdict, std::string_view pressedAt,
-                          std::string_view decimalSeparator);
+                          std::string_view pressedStamp, std::string_view decimalSeparator);
 
 }  // namespace record

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QPoint>
+#include <functional>
 #include <optional>
 
 #include "record/check_sheet.h"
@@ -16,12 +17,14 @@ namespace record {
 // Copy and Print of the last completed check, offered on the window's context menu and by
 // their shortcuts with the focus anywhere in the window. Both stay disabled until a record
 // is kept. The fields keep their own edit menu for the mouse; the Menu key and Shift+F10
-// open this one wherever the focus is.
+// open this one wherever the focus is. A print that fails is told through tell, as a prompt
+// for the window's own error box.
 class CheckSheetActions : public QObject {
     Q_OBJECT
 
 public:
-    CheckSheetActions(QWidget& window, const QList<QWidget*>& fields);
+    using Tell = std::function<void(const QString& prompt, const QString& title)>;
+    CheckSheetActions(QWidget& window, const QList<QWidget*>& fields, Tell tell);
 
     // Replaces the record and enables Copy and Print.
     void Keep(CheckSheet sheet);
@@ -36,6 +39,7 @@ private:
     void Print();
 
     QWidget& window_;
+    Tell tell_;
     // Made when first needed: both stay disabled, their shortcuts without effect, until a
     // record is kept, so the start of the program need not wait for them.
     QAction* copy_ = nullptr;

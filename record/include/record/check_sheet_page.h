@@ -2,16 +2,17 @@
 
 #include "record/check_sheet.h"
 
+class QPainter;
 class QPrinter;
 
 namespace record {
 
-// A4 portrait with the record's margins; done before the print dialog, so that the dialog
-// offers it and the user may still change it.
-void SetUpCheckSheetPrinter(QPrinter& printer);
+// A4 portrait with the record's margins, and the record's document name, which the print
+// dialog proposes as the file name (with ".pdf"); done before the dialog, so that it offers
+// them and the user may still change them.
+void SetUpCheckSheetPrinter(QPrinter& printer, const CheckSheet& sheet);
 
-// Draws the record on one page of the printer in the window's Song face; false when the
-// printer could not be started.
-bool PrintCheckSheet(QPrinter& printer, const CheckSheet& sheet);
+// Draws the record in the window's Song face on the one page painter has begun on printer.
+void DrawCheckSheet(QPainter& painter, const QPrinter& printer, const CheckSheet& sheet);
 
 }  // namespace record

@@ -1,12 +1,26 @@
 #pragma once
 
+#include <QString>
+
+class QPrinter;
 class QWidget;
 
 namespace record {
 
 struct CheckSheet;
 
+enum class PrintOutcome { Printed, Cancelled, Failed };
+
+struct PrintResult {
+    PrintOutcome outcome = PrintOutcome::Printed;
+    QString reason;  // why it failed, for the user; empty otherwise
+};
+
 // Opens the print dialog for the record and prints it when the user accepts.
-void PrintWithDialog(QWidget& parent, const CheckSheet& sheet);
+PrintResult PrintWithDialog(QWidget& parent, const CheckSheet& sheet);
+
+// Prints the record on a printer set up for it. A PDF file that was started but not written
+// whole is removed, so that no partial file is left behind.
+PrintResult PrintOn(QPrinter& printer, const CheckSheet& sheet);
 
 }  // namespace record
