@@ -55,6 +55,8 @@ for press in $(seq "$presses"); do
   for _ in $(seq 40); do shown "$box" || break; sleep 0.05; done
   if shown "$box"; then
     echo "press $press, after $((SECONDS - start)) s: Return left the box open; the X focus was on $(name_of "$focus")" >&2
+    # With the focus on the box, only a keyboard grab held by another client keeps the key away.
+    [ "$focus" = "$box" ] && echo "(another client on $DISPLAY may hold the keyboard)" >&2
     eval "$(xdotool getwindowgeometry --shell "$box")"
     xdotool mousemove --window "$box" $((WIDTH - 45)) $((HEIGHT - 20)) click 1  # OK
     sleep 0.3
