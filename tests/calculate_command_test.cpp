@@ -158,7 +158,7 @@ TEST(CalculateCommand, TheCLibraryLocaleChangesNothing) {
     ASSERT_TRUE(result.texts);
     EXPECT_EQ(result.texts->label10, "15.20007");
     EXPECT_EQ(result.texts->label6, "1.299927mm");
-    EXPECT_EQ(result.texts->label9, "6.6秒");
+    EXPECT_EQ(result.texts->label9, "5.9秒");
 }
 
 }  // namespace

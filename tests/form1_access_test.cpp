@@ -1,6 +1,6 @@
 // What a screen reader finds in the window through Qt's accessibility interfaces: the
 // results, the date and the clock with what each is, the events that announce their
-// changes, and the window as a frame.
+// changes, the window as a frame, the fields' selected text and what the verdict box says.
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
@@ -126,6 +126,70 @@ private slots:
         // The text interface places each character where it is drawn.
         const QRect first = time->textInterface()->characterRect(0);
         QVERIFY(QRect(clock->mapToGlobal(QPoint(0, 0)), clock->size()).intersects(first));
+    }
+
+    // After a completed check the box describes the results to a screen reader, which says
+    // the description after the prompt; the box shows its prompt alone.
+    void theVerdictBoxSaysTheResults_data() {
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QString>("described");  // %1 the i-angle as its label shows it
+        QTest::newRow("within") << window_test::kWorked << "符合要求,可以使用" << "i角 %1, 检校值 a2′ 1486, b2′ 1470";
+        QStringList over = window_test::kWorked;
+        over[4] = "1500";
+        QTest::newRow("over") << over << "i角>20,超限!" << "i角 %1, 检校值 a2′ 1492, b2′ 1469";
+        QStringList refused = window_test::kWorked;
+        refused[0] = "";
+        QTest::newRow("refused") << refused << "请输入距离!" << "";
+    }
+    void theVerdictBoxSaysTheResults() {
+        QFETCH(QStringList, fields);
+        QFETCH(QString, prompt);
+        QFETCH(QString, described);
+        window_test::TypeFields(*form_, fields);
+        QString shown, description;
+        window_test::WhileModal<QMessageBox>(
+            [&] { QTest::mouseClick(Child<QPushButton>(*form_, "Command1"), Qt::LeftButton); },
+            [&](QMessageBox& box) {
+                shown = box.text();
+                description = QAccessible::queryAccessibleInterface(&box)->text(QAccessible::Description);
+                box.button(QMessageBox::Ok)->click();
+            });
+        QCOMPARE(shown, prompt);
+        if (!described.isEmpty()) described = described.arg(Child<QLabel>(*form_, "Label9")->text());
+        QCOMPARE(description, described);
+    }
+
+    // The whole text of a field, selected as a Tab into it selects it, is reported selected
+    // and as one run, which a screen reader speaks as the line.
+    void aSelectedReadingIsReportedWhole_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one digit") << "5";
+        QTest::newRow("two") << "45";
+        QTest::newRow("four") << "1455";
+    }
+    void aSelectedReadingIsReportedWhole() {
+        QFETCH(QString, text);
+        auto* field = Child<QLineEdit>(*form_, "Text1");
+        field->setText(text);
+        field->selectAll();
+        QAccessibleTextInterface* iface = QAccessible::queryAccessibleInterface(field)->textInterface();
+        QVERIFY(iface);
+        QCOMPARE(iface->selectionCount(), 1);
+        int start = -1, end = -1;
+        iface->selection(0, &start, &end);
+        QCOMPARE(iface->text(start, end), text);
+        for (int offset = 0; offset < text.size(); ++offset) {
+            iface->attributes(offset, &start, &end);
+            QCOMPARE(start, 0);
+            QCOMPARE(end, text.size());
+        }
+        // The rest of the text interface still follows the field.
+        QCOMPARE(iface->characterCount(), text.size());
+        QCOMPARE(iface->cursorPosition(), field->cursorPosition());
+        const QRect last = iface->characterRect(text.size() - 1);
+        QVERIFY(QRect(field->mapToGlobal(QPoint(0, 0)), field->size()).contains(last.center()));
+        QCOMPARE(iface->offsetAtPoint(last.center()), text.size() - 1);
     }
 
     void fieldsKeepTheirNamesAndDescriptions() {

@@ -4,20 +4,17 @@
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <algorithm>
+
+#include "accessibility/accessible_field.h"
+#include "exposure.h"
 
 namespace accessibility {
 
 namespace {
 
-constexpr char kFrame[] = "accessibleFrame";
-constexpr char kCaptionText[] = "accessibleCaptionText";
-
-// Marks the interfaces built here.
-class Ours {
-public:
-    virtual ~Ours() = default;
-};
+using detail::Ours;
 
 class AccessibleFrame : public QAccessibleWidget, public Ours {
 public:
@@ -79,39 +76,15 @@ private:
     QString Caption() const { return Label().text(); }
 };
 
-QAccessibleInterface* Factory(const QString&, QObject* object) {
-    if (!object || !object->isWidgetType()) return nullptr;
-    if (object->property(kCaptionText).toBool())
-        if (auto* label = qobject_cast<QLabel*>(object)) return new AccessibleCaption(label);
-    if (object->property(kFrame).toBool()) return new AccessibleFrame(static_cast<QWidget*>(object));
-    return nullptr;
-}
-
-void InstallFactory() {
-    static const bool installed = [] {
-        QAccessible::installFactory(Factory);
-        return true;
-    }();
-    (void)installed;
-}
-
-// Qt builds and keeps an object's interface at its first event (a label's first caption, a
-// window's title), so one built before the object was marked is dropped for ours.
-void Mark(QObject& object, const char* property) {
-    InstallFactory();
-    object.setProperty(property, true);
-    QAccessibleInterface* kept = QAccessible::queryAccessibleInterface(&object);
-    if (kept && !dynamic_cast<Ours*>(kept)) {
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(kept));
-        QAccessible::queryAccessibleInterface(&object);
-    }
-}
-
 }  // namespace
 
-void ExposeAsFrame(QWidget& window) { Mark(window, kFrame); }
+void ExposeAsFrame(QWidget& window) {
+    detail::Expose(window, [](QObject& o) -> QAccessibleInterface* { return new AccessibleFrame(static_cast<QWidget*>(&o)); });
+}
 
-void ExposeCaptionAsText(QLabel& label) { Mark(label, kCaptionText); }
+void ExposeCaptionAsText(QLabel& label) {
+    detail::Expose(label, [](QObject& o) -> QAccessibleInterface* { return new AccessibleCaption(static_cast<QLabel*>(&o)); });
+}
 
 void ExposeControl(QWidget& widget, const controls::Control& control) {
     widget.setAccessibleName(QString::fromUtf8(control.accessibleName.data(), qsizetype(control.accessibleName.size())));
@@ -119,10 +92,11 @@ void ExposeControl(QWidget& widget, const controls::Control& control) {
         QString::fromUtf8(control.accessibleDescription.data(), qsizetype(control.accessibleDescription.size())));
     const bool written = control.kind == controls::Kind::Label && control.caption.empty();
     if (written) ExposeCaptionAsText(static_cast<QLabel&>(widget));
+    if (control.kind == controls::Kind::Field) ExposeFieldText(static_cast<QLineEdit&>(widget));
 }
 
 void AnnounceCaptionChange(QLabel& label, const QString& oldText) {
-    if (!label.property(kCaptionText).toBool() || label.text() == oldText) return;
+    if (!detail::Exposed(label) || label.text() == oldText) return;
     QAccessibleTextUpdateEvent event(&label, 0, oldText, label.text());
     QAccessible::updateAccessibility(&event);
 }

@@ -46,6 +46,8 @@ CalculateResult CalculateCommand(calc::CheckRecord& record,
         texts[i] = controls::LabelText(controls::ControlOf(role), controls::ValueOf(role, record, diffs), decimalSeparator);
     }
     result.texts = ResultTexts{texts[0], texts[1], texts[2], texts[3], texts[4], texts[5]};
+    const ResultTexts& t = *result.texts;
+    result.spokenResults = "i角 " + t.label9 + ", 检校值 a2′ " + t.label13 + ", b2′ " + t.label14;
     return result;
 }
 

@@ -176,7 +176,7 @@ void Form1::Command1_Click() {
                                                  pressed.toString(QStringLiteral("yyyy-MM-dd-HHmmss")).toStdString(),
                                                  separator));
     }
-    ShowMessageBox(*this, result.message);
+    ShowMessageBox(*this, result.message, result.spokenResults);
 }
 
 void Form1::Command2_Click() { QCoreApplication::exit(0); }

@@ -7,7 +7,7 @@
 
 namespace ui {
 
-void ShowMessageBox(QWidget& owner, const command::CheckMessage& message) {
+void ShowMessageBox(QWidget& owner, const command::CheckMessage& message, const std::string& spoken) {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     switch (message.iconStyle) {
         case command::IconStyle::Error: icon = QMessageBox::Critical; break;
@@ -21,6 +21,8 @@ void ShowMessageBox(QWidget& owner, const command::CheckMessage& message) {
     QAbstractButton* ok = box.button(QMessageBox::Ok);
     ok->setText(QStringLiteral("确定"));  // Chinese in every locale
     ok->setIcon(QIcon());                 // a plain OK, as on every platform
+    // Orca says a box's description after its title and prompt as the box appears.
+    if (!spoken.empty()) box.setAccessibleDescription(QString::fromStdString(spoken));
     box.exec();
 }
 

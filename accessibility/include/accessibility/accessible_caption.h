@@ -18,7 +18,8 @@ void ExposeAsFrame(QWidget& window);
 void ExposeCaptionAsText(QLabel& label);
 
 // Gives the control its accessible name and description from the table; a label the program
-// writes (a result, the date, the clock) also offers its caption as its text.
+// writes (a result, the date, the clock) also offers its caption as its text, and a field its
+// text as one run (see accessible_field.h).
 void ExposeControl(QWidget& widget, const controls::Control& control);
 
 // Tells screen readers that the label's caption changed from oldText to its present text.

@@ -33,6 +33,9 @@ struct CalculateResult {
     CheckMessage message;
     std::optional<ResultTexts> texts;  // absent when the check was refused
     calc::HeightDiffs heightDiffs;     // of a completed check, for its record
+    // The results in words, for a screen reader to say with the verdict ("i角 6.9秒, 检校值
+    // a2′ 1486, b2′ 1470"); empty when the check was refused.
+    std::string spokenResults;
 };
 
 // fieldTexts in reading order: Text5, Text6, Text1, Text2, Text3, Text4.
