@@ -1,7 +1,6 @@
 #include "qt_start.h"
 
 #include <QByteArray>
-#include <QMessageLogger>
 #include <QString>
 #include <QtGlobal>
 #include <cstdio>
@@ -33,45 +32,73 @@ QtMessageHandler previousHandler = nullptr;
 
 std::string Quoted(const QByteArray& name) { return "\"" + name.toStdString() + "\""; }
 
-// Names what Qt tried to open, from the same environment it reads.
-std::string NoDisplayLine() {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+// The display connections Qt's platform plugins report as failed before Qt gives up.
+struct Unreachable {
+    bool x = false;
+    bool wayland = false;
+};
+
+Unreachable UnreachableDisplays(const std::vector<HeldMessage>& messages) {
+    Unreachable u;
+    for (const HeldMessage& m : messages) {
+        u.x = u.x || m.text.startsWith(QLatin1String("could not connect to display"));
+        u.wayland = u.wayland || m.text.startsWith(QLatin1String("Failed to create wl_display"));
+    }
+    return u;
+}
+
+// Names the displays Qt tried to open, from the same environment it read them from.
+std::string NoDisplayLine(Unreachable u) {
     const QByteArray x = qgetenv("DISPLAY");
     QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
-    const bool triesX = platform.isEmpty() || platform.contains("xcb");
-    const bool triesWayland = platform.contains("wayland") || !wayland.isEmpty() ||
-                              qgetenv("XDG_SESSION_TYPE") == "wayland";
-    if (!triesX && !triesWayland) return "quorvel: cannot start the Qt platform " + Quoted(platform) + "\n";
     if (wayland.isEmpty()) wayland = "wayland-0";  // libwayland's own default
-
     std::string names;
-    if (triesX && !x.isEmpty()) names = "the display " + Quoted(x);
-    if (triesWayland) names += (names.empty() ? "" : " or ") + ("the Wayland display " + Quoted(wayland));
+    if (u.x && !x.isEmpty()) names = "the display " + Quoted(x);
+    if (u.wayland) names += (names.empty() ? "" : " or ") + ("the Wayland display " + Quoted(wayland));
     if (names.empty()) return "quorvel: cannot open a display (DISPLAY is not set)\n";
-    return "quorvel: cannot open " + names + (triesX && x.isEmpty() ? " (DISPLAY is not set)" : "") + "\n";
+    return "quorvel: cannot open " + names + (u.x && x.isEmpty() ? " (DISPLAY is not set)" : "") + "\n";
+}
+
+void Pass(const HeldMessage& m) {
+    if (previousHandler) previousHandler(m.type, QMessageLogContext(m.file, m.line, m.function, m.category), m.text);
+}
+
+// Ends the watch; from here on Qt's messages go where they went before it.
+std::vector<HeldMessage> StopWatching() {
+    qInstallMessageHandler(previousHandler);
+    watching = false;
+    std::vector<HeldMessage> messages;
+    const std::lock_guard lock(heldMutex);
+    messages.swap(held);
+    return messages;
 }
 
 [[maybe_unused]] void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {  // not on Windows
-    if (type == QtFatalMsg) {
+    if (type != QtFatalMsg) {
+        const std::lock_guard lock(heldMutex);
+        held.push_back({type, context.file, context.line, context.function, context.category, text});
+        return;
+    }
+    const std::vector<HeldMessage> messages = StopWatching();
+    const Unreachable unreachable = UnreachableDisplays(messages);
+    if (text.contains(QLatin1String("no Qt platform plugin could be initialized")) && (unreachable.x || unreachable.wayland)) {
         // Someone tracing a broken Qt installation asks for Qt's own account of the failure.
         if (qEnvironmentVariableIsSet("QT_DEBUG_PLUGINS")) {
-            const std::lock_guard lock(heldMutex);
-            for (const HeldMessage& m : held) std::fprintf(stderr, "%s\n", qUtf8Printable(m.text));
+            for (const HeldMessage& m : messages) std::fprintf(stderr, "%s\n", qUtf8Printable(m.text));
             std::fprintf(stderr, "%s\n", qUtf8Printable(text));
         }
-        std::fputs(NoDisplayLine().c_str(), stderr);
+        std::fputs(NoDisplayLine(unreachable).c_str(), stderr);
         std::fflush(stderr);
         std::_Exit(1);  // inside QApplication's constructor: no destructors, no abort()
     }
-    const std::lock_guard lock(heldMutex);
-    held.push_back({type, context.file, context.line, context.function, context.category, text});
+    // Any other failure is Qt's to tell, and to end as Qt ends it.
+    for (const HeldMessage& m : messages) Pass(m);
+    Pass({type, context.file, context.line, context.function, context.category, text});
 }
 
 }  // namespace
 
-QtArguments::QtArguments(char* programName) : argv{programName ? programName : kProgramName, nullptr} {}
-
-void KeepSessionBusFromAutolaunching() {
+QtConditions::QtConditions(char* programName) : argv{programName ? programName : kProgramName, nullptr} {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
     if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
     // libdbus's own fallback before autolaunch: the per-user bus socket.
@@ -95,22 +122,7 @@ PlatformStartWatch::~PlatformStartWatch() { Started(); }
 
 void PlatformStartWatch::Started() {
     if (!watching) return;
-    qInstallMessageHandler(previousHandler);
-    watching = false;
-    std::vector<HeldMessage> messages;
-    {
-        const std::lock_guard lock(heldMutex);
-        messages.swap(held);
-    }
-    for (const HeldMessage& m : messages) {
-        const QMessageLogger logger(m.file, m.line, m.function, m.category);
-        switch (m.type) {
-            case QtDebugMsg: logger.debug("%s", qUtf8Printable(m.text)); break;
-            case QtInfoMsg: logger.info("%s", qUtf8Printable(m.text)); break;
-            case QtWarningMsg: logger.warning("%s", qUtf8Printable(m.text)); break;
-            default: logger.critical("%s", qUtf8Printable(m.text)); break;
-        }
-    }
+    for (const HeldMessage& m : StopWatching()) Pass(m);
 }
 
 }  // namespace app

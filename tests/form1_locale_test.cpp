@@ -115,17 +115,17 @@ private slots:
     }
 
     // Every character the writers, the date and the clock produce in any locale, and every
-    // caption, is in one of the faces of the written labels' font; in zh_CN all of it is in
-    // the Song face.
+    // caption, is in one of the installed faces of the written labels' font; in zh_CN all of
+    // it is in the Song face. Every locale needs every fallback face installed
+    // (tools/setup-deps.sh installs them); a character none draws names those missing.
     void everyCharacterHasAGlyph() {
         const QStringList families = fonts::SongFont(9, false, fonts::Coverage::EveryLocale).families();
+        QStringList missing;
         for (const QString& fallback : fonts::FallbackFamilies()) {
-#if defined(Q_OS_WIN)
-            // Wine has none of Windows' own faces; the Linux ones it finds stand in for them.
-            if (!QFontDatabase::hasFamily(fallback)) continue;
-#endif
-            QVERIFY2(families.contains(fallback) && QFontDatabase::hasFamily(fallback), qPrintable(fallback + " is not installed"));
+            QVERIFY2(families.contains(fallback), qPrintable(fallback));
+            if (!QFontDatabase::hasFamily(fallback)) missing << fallback;
         }
+        const QString needs = missing.isEmpty() ? QString() : QStringLiteral("; not installed: ") + missing.join(QStringLiteral(", "));
         // The Song face as the window gets it, then each face of the list this system has
         // (the other platforms' Song faces are not here).
         QList<QRawFont> faces;
@@ -165,7 +165,7 @@ private slots:
         for (const QLocale& locale : AllLocales())
             for (char32_t c : written(locale).toUcs4())
                 if (!invisible(c))
-                    QVERIFY2(drawnBy(c) >= 0, qPrintable(QStringLiteral("%1: U+%2 %3").arg(locale.name()).arg(uint(c), 4, 16, QChar(u'0')).arg(QString::fromUcs4(&c, 1))));
+                    QVERIFY2(drawnBy(c) >= 0, qPrintable(QStringLiteral("%1: U+%2 %3").arg(locale.name()).arg(uint(c), 4, 16, QChar(u'0')).arg(QString::fromUcs4(&c, 1)) + needs));
 
         // As Qt lays the text out in that font: no glyph is the missing-glyph box, and
         // in zh_CN every run is in the Song face.
@@ -175,7 +175,7 @@ private slots:
             text.removeIf([&](QChar c) { return invisible(c.unicode()) || c.isSurrogate(); });
             for (const QGlyphRun& run : Runs(text, font))
                 for (quint32 glyph : run.glyphIndexes())
-                    QVERIFY2(glyph != 0, qPrintable(locale.name() + ": a box in " + run.rawFont().familyName()));
+                    QVERIFY2(glyph != 0, qPrintable(locale.name() + ": a box in " + run.rawFont().familyName() + needs));
         }
         for (const QGlyphRun& run : Runs(written(QLocale(QLocale::Chinese, QLocale::China)), font))
             QCOMPARE(run.rawFont().familyName().toLower(), faces.front().familyName().toLower());

@@ -184,8 +184,8 @@ private slots:
         }
     }
 
-    // The fields are made while the window's face is the default (Qt lays a new field out in
-    // the default font first); then the system's is the default again, and stays it.
+    // The window sets its face on itself, never as the application's default: the system's
+    // stays the default (and Qt keeps it following the theme), and the fields take the window's.
     void theDefaultFontStaysTheSystems() {
         const QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
         QCOMPARE(QGuiApplication::font(), system);
@@ -195,13 +195,6 @@ private slots:
             QCOMPARE(field->font(), form.font());
             QCOMPARE(field->font().toString(), form.font().toString());
         }
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        // Qt no longer takes the theme's font for a default a program has set; the window does.
-        QGuiApplication::setFont(QFont(QStringLiteral("Monospace"), 20));
-        QEvent themeChange(QEvent::ThemeChange);
-        QCoreApplication::sendEvent(form.windowHandle(), &themeChange);
-        QCOMPARE(QGuiApplication::font(), system);
     }
 
     // The ink drawn is the scheme's colour with its lightness moved just far enough.

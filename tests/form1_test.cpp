@@ -138,12 +138,11 @@ private slots:
 
     void enterAndEscapePressNoButton() {
         TypeFields(*form_, kWorked);
-        bool boxSeen = false;
-        QTimer::singleShot(0, [&] { boxSeen = QApplication::activeModalWidget() != nullptr; });
+        const BoxCloser boxes;
         QTest::keyClick(Child<QLineEdit>(*form_, "Text4"), Qt::Key_Return);
         QTest::keyClick(Child<QLineEdit>(*form_, "Text4"), Qt::Key_Escape);
         QTest::qWait(20);
-        QVERIFY(!boxSeen);
+        QCOMPARE(boxes.closed(), 0);
         QVERIFY(form_->isVisible());
         for (const char* name : kResultLabels) QVERIFY(Child<QLabel>(*form_, name)->text().isEmpty());
     }
@@ -160,6 +159,31 @@ private slots:
         auto* command1 = Child<QPushButton>(*form_, "Command1");
         command1->setFocus();
         QVERIFY(AnswerTheBox(*form_, [&] { QTest::keyClick(command1, Qt::Key(key)); }).shown);
+        QCOMPARE(Child<QLabel>(*form_, "Label9")->text(), QStringLiteral("6.9秒"));
+    }
+
+    // Press after press, with the clock ticking behind it, the verdict box holds the keyboard
+    // and Return answers it.
+    void theBoxAnswersReturnPressAfterPress() {
+        TypeFields(*form_, kWorked);
+        auto* command1 = Child<QPushButton>(*form_, "Command1");
+        auto* timer = Child<QTimer>(*form_, "Timer1");
+        for (int press = 1; press <= 40; ++press) {
+            QString fault = QStringLiteral("no box");
+            WhileModal<QMessageBox>([&] { QTest::mouseClick(command1, Qt::LeftButton); }, [&](QMessageBox& box) {
+                QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+                const auto inTheBox = [&] { return QApplication::focusWidget() && QApplication::focusWidget()->window() == &box; };
+                if (!QTest::qWaitFor(inTheBox, 2000)) fault = QStringLiteral("the keyboard is not in the box");
+                else QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                if (box.isVisible()) {
+                    if (inTheBox()) fault = QStringLiteral("Return left the box open");
+                    box.reject();
+                } else {
+                    fault.clear();
+                }
+            });
+            QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("press %1: %2").arg(press).arg(fault)));
+        }
         QCOMPARE(Child<QLabel>(*form_, "Label9")->text(), QStringLiteral("6.9秒"));
     }
 
@@ -196,9 +220,14 @@ private slots:
     }
 
     void theDateIsSetBeforeTheWindowIsShown() {
+        const QDate before = QDate::currentDate();
         ui::Form1 unshown;
+        const QDate after = QDate::currentDate();
         QVERIFY(!unshown.isVisible());
-        QCOMPARE(Child<QLabel>(unshown, "Label15")->text(), ui::DateText(QLocale(), QDate::currentDate()));
+        // zh_CN's short date: year/month/day, no leading zeros.
+        const auto written = [](QDate d) { return QStringLiteral("%1/%2/%3").arg(d.year()).arg(d.month()).arg(d.day()); };
+        const QString shown = Child<QLabel>(unshown, "Label15")->text();
+        QVERIFY2(shown == written(before) || shown == written(after), qPrintable(shown));
     }
 
     void closeEndsTheProgram() {

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,6 +79,28 @@ void WhileModal(Press press, Answer answer) {
     poll.start();
     press();
 }
+
+// While it lives, closes every modal dialog that comes up and counts them: a key that should
+// raise nothing fails the test at once when it does, rather than waiting in the box for a
+// hand that never comes.
+class BoxCloser {
+public:
+    BoxCloser() {
+        poll_.setInterval(5);
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible()) return;
+            ++closed_;
+            dialog->reject();
+        });
+        poll_.start();
+    }
+    int closed() const { return closed_; }
+
+private:
+    QTimer poll_;
+    int closed_ = 0;
+};
 
 // Runs press and answers the box it raises with OK, noting what the box showed.
 template <typename Press>

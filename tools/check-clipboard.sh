@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/x-session.sh
-bash tools/setup-deps.sh xdotool xclip
+bash tools/setup-deps.sh --only xvfb xdotool xclip
 program=${QUORVEL_PROGRAM:-build/app/quorvel}
 work=$(mktemp -d)
 xvfb= app=

@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/x-session.sh
 bash tools/setup-deps.sh desktop-file-utils appstream dpkg-dev binutils-mingw-w64-x86-64 x11-utils \
-  lintian man-db groff-base dbus
+  lintian man-db groff-base dbus autopkgtest
 app_id=org.quorvel.Quorvel
 work=$(mktemp -d)
 xvfb=
@@ -24,8 +24,7 @@ test -x "$work/stage/usr/bin/quorvel"
 test ! -e "$work/stage/usr/lib"  # the program alone, no private libraries
 for size in 16 24 32 48 64 128 256; do test -s "$share/icons/hicolor/${size}x${size}/apps/$app_id.png"; done
 test -s "$share/icons/hicolor/scalable/apps/$app_id.svg"
-test -s "$share/doc/quorvel/copyright"
-gzip -t "$share/doc/quorvel/changelog.gz" "$share/man/man1/quorvel.1.gz"
+gzip -t "$share/man/man1/quorvel.1.gz"
 desktop-file-validate "$share/applications/$app_id.desktop"
 appstreamcli validate --pedantic --no-net "$share/metainfo/$app_id.metainfo.xml"
 
@@ -42,26 +41,22 @@ done
 echo "quorvel.1 renders without warnings ($(wc -l < "$work/man.txt") lines)"
 
 echo "== addresses"
-# Nothing invented: no address but the maintainer's reserved one unless given at configure
-# time, and given ones land in the metainfo and the package.
-if grep -rniE 'https?://|@[a-z0-9.-]+\.[a-z]+' "$share/metainfo" "$share/applications" \
-     build/packaging/debian-control "$share/doc/quorvel/copyright" | grep -v 'debian.org/doc/packaging-manuals' |
-     grep -v '@quorvel\.invalid'; then
+# Nothing invented: no address but the maintainer's reserved one in the package's sources,
+# none in the metainfo unless given at configure time, and given ones land there.
+if grep -rniE 'https?://|@[a-z0-9.-]+\.[a-z]+' "$share/metainfo" "$share/applications" debian |
+     grep -v 'debian.org/doc/packaging-manuals' | grep -v '@quorvel\.invalid'; then
   echo "an address nobody configured ships" >&2
   exit 1
 fi
 cmake -S . -B "$work/addresses" -DQUORVEL_BUILD_GUI=OFF -DQUORVEL_BUILD_TESTS=OFF \
   -DQUORVEL_HOMEPAGE=https://quorvel.test -DQUORVEL_BUGTRACKER_URL=https://quorvel.test/issues \
-  -DQUORVEL_SCREENSHOT_URL=https://quorvel.test/screenshot.png \
-  -DQUORVEL_MAINTAINER_EMAIL=team@quorvel.test >/dev/null
+  -DQUORVEL_SCREENSHOT_URL=https://quorvel.test/screenshot.png >/dev/null
 given="$work/addresses/packaging"
 grep -q '<url type="homepage">https://quorvel.test</url>' "$given/$app_id.metainfo.xml"
 grep -q '<url type="bugtracker">https://quorvel.test/issues</url>' "$given/$app_id.metainfo.xml"
 grep -q '<image>https://quorvel.test/screenshot.png</image>' "$given/$app_id.metainfo.xml"
-grep -q '^Homepage: https://quorvel.test$' "$given/debian-control"
-grep -q '^Maintainer: The Quorvel developers <team@quorvel.test>$' "$given/debian-control"
 appstreamcli validate --pedantic --no-net "$given/$app_id.metainfo.xml" >/dev/null
-echo "default: maintainer $(sed -n 's/^Maintainer: //p' build/packaging/debian-control) and no other address; configured ones appear"
+echo "default: maintainer $(sed -n 's/^Maintainer: //p' debian/control) and no other address; configured ones appear"
 
 echo "== Windows version record"
 x86_64-w64-mingw32-windres --preprocessor=cpp build/packaging/quorvel.rc -O res -o "$work/quorvel.res"
@@ -70,17 +65,21 @@ python3 tools/check-windows-resource.py "$work/quorvel.res" packaging/windows/qu
 echo "== macOS bundle"
 python3 tools/check-macos-bundle.py build/packaging/Info.plist packaging/macos/quorvel.icns
 
-echo "== Debian package"
-deb=$(bash tools/make-deb.sh build | tail -n 1)
+echo "== Debian packages"
+built=$(bash tools/make-deb.sh build | tail -n 2)
+changes=$(head -n 1 <<<"$built") deb=$(tail -n 1 <<<"$built")
+grep -E '^[0-9]+% tests passed' build/dpkg-buildpackage.log
 test "$(dpkg-deb -f "$deb" Version)" = 1.0.0.0
 dpkg-deb -f "$deb" Recommends | grep -qw qt6-wayland
 dpkg-deb -f "$deb" Recommends | grep -qw qt6-translations-l10n
 echo "Depends: $(dpkg-deb -f "$deb" Depends)"
+echo "Recommends: $(dpkg-deb -f "$deb" Recommends); Suggests: $(dpkg-deb -f "$deb" Suggests)"
 echo "Size: $(stat -c %s "$deb") bytes, installed $(dpkg-deb -f "$deb" Installed-Size) KiB"
-lintian --fail-on error,warning --display-info "$deb" 2>&1 | grep -v 'running with root privileges' || true
-lintian --fail-on error,warning "$deb" >/dev/null 2>&1 || { echo "lintian: errors or warnings" >&2; exit 1; }
+# Source and binary packages alike; pedantic and informational tags are shown, not failed on.
+lintian --fail-on error,warning --display-info --pedantic "$changes" 2>&1 | grep -v 'running with root privileges' || true
+lintian --fail-on error,warning "$changes" >/dev/null 2>&1 || { echo "lintian: errors or warnings" >&2; exit 1; }
 echo "lintian: no error, no warning"
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq --reinstall "$deb" >/dev/null
 test -x /usr/bin/quorvel
 bash tools/check-hardening.sh /usr/bin/quorvel build
 
@@ -95,5 +94,10 @@ test "$icon" = 1
 test "$status" = 0
 grep -q '^StartupNotify=true$' "/usr/share/applications/$app_id.desktop"
 bash tools/check-startup-notify.sh /usr/bin/quorvel
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq quorvel >/dev/null
+# The package's own test, on this machine (the null runner): the installed program takes the
+# worked example and copies its record.
+"${as_root[@]}" autopkgtest "$changes" -- null > "$work/autopkgtest.log" 2>&1 ||
+  { cat "$work/autopkgtest.log" >&2; echo "the autopkgtest failed" >&2; exit 1; }
+sed -n '/@@@@ summary/,$p' "$work/autopkgtest.log" | sed -n 2p
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 remove -y -qq quorvel >/dev/null
 echo "packaging checks passed"

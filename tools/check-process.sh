@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Proves how the program meets its surroundings: without a display it says so in one line and
-# exits with status 1; it ignores every command-line argument, Qt's own options included;
+# Proves how the program meets its surroundings: without a Wayland display it says so in one
+# line and exits with status 1 (tests/program_start_test.cpp does X); it ignores every command-line argument, Qt's own options included;
 # started with no session bus and an empty HOME it leaves no process and no file behind; and
 # with a session bus a screen reader still finds its window. Needs build/ (tools/build.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/x-session.sh
-bash tools/setup-deps.sh xdotool imagemagick dbus-bin dbus-daemon at-spi2-core python3-pyatspi
+bash tools/setup-deps.sh qt6-wayland xdotool imagemagick dbus-bin dbus-daemon at-spi2-core python3-pyatspi
 program=$PWD/build/app/quorvel
 test -x "$program"
 work=$(mktemp -d)
@@ -32,9 +32,6 @@ expect_no_display() {  # EXPECTED-LINE ENV-ASSIGNMENTS...
   [ "$(cat "$work/err")" = "$expected" ] || fail "with $* stderr reads '$(head -c 300 "$work/err")', not '$expected'"
   echo "${*:-DISPLAY unset} -> status 1, '$expected'"
 }
-expect_no_display 'quorvel: cannot open a display (DISPLAY is not set)'
-expect_no_display 'quorvel: cannot open a display (DISPLAY is not set)' DISPLAY=
-expect_no_display "quorvel: cannot open the display \":$dead\"" DISPLAY=":$dead"
 expect_no_display 'quorvel: cannot open the Wayland display "quorvel-none"' QT_QPA_PLATFORM=wayland \
   XDG_RUNTIME_DIR="$work/runtime" WAYLAND_DISPLAY=quorvel-none
 # Qt's environment still counts: on its offscreen platform the program needs no display.

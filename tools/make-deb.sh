@@ -1,54 +1,35 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a configured and built tree, reproducibly: whatever the
-# tree's install rules lay out under /usr, stripped as Debian strips, every time stamp set to
-# the commit's (SOURCE_DATE_EPOCH), owners root and modes fixed, files in name order.
-#   tools/make-deb.sh [build-dir]      (default build; writes build-dir/quorvel_VERSION_ARCH.deb)
+# Builds the source and binary Debian packages with dpkg-buildpackage, as a distribution
+# would, from a copy of the tree's files (git's, with uncommitted changes, without build
+# output), then copies them into out-dir. The package's build runs the tests;
+# DEB_BUILD_OPTIONS=nocheck skips them.
+#   tools/make-deb.sh [out-dir]      (default build; the last line printed is the .deb)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=$(realpath "${1:-build}")
-bash tools/setup-deps.sh dpkg-dev binutils
-export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
+out=$(realpath -m "${1:-build}")
+bash tools/setup-deps.sh --only git dpkg-dev debhelper
+
+profiles=()
+case " ${DEB_BUILD_OPTIONS:-} ${DEB_BUILD_PROFILES:-} " in *" nocheck "*) profiles=(-Pnocheck) ;; esac
+if ! dpkg-checkbuilddeps "${profiles[@]}" 2>/dev/null; then
+  as_root=(); [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 \
+    build-dep -y -qq --no-install-recommends "${profiles[@]}" ./ >/dev/null
+fi
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-stage="$work/stage"
-umask 022
-
-DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
-
-is_elf() { [ "$(head -c 4 "$1" | od -An -c | tr -d ' ')" = '177ELF' ]; }
-elves=()
-while IFS= read -r -d '' file; do
-  is_elf "$file" || continue
-  elves+=("$file")
-  case "$file" in
-    *.so | *.so.*) strip --remove-section=.comment --remove-section=.note --strip-unneeded "$file" ;;
-    *) strip --remove-section=.comment --remove-section=.note "$file" ;;
-  esac
-done < <(find "$stage" -type f -print0 | sort -z)
-
-# dpkg-shlibdeps wants a source package around the files it looks at.
-mkdir -p "$work/src/debian"
-printf 'Source: quorvel\n\nPackage: quorvel\nArchitecture: any\n' > "$work/src/debian/control"
-depends=$(cd "$work/src" && dpkg-shlibdeps -O "${elves[@]}" 2>/dev/null | sed -n 's/^shlibs:Depends=//p')
-
-find "$stage" -type d -exec chmod 0755 {} +
-find "$stage" -type f -exec chmod 0644 {} +
-for file in "${elves[@]}"; do
-  case "$file" in */bin/*) chmod 0755 "$file" ;; esac
-done
-
-mkdir -p "$stage/DEBIAN"
-(cd "$stage" && find usr -type f -print0 | sort -z | xargs -0 md5sum) > "$stage/DEBIAN/md5sums"
-# As dpkg-gencontrol counts: a KiB (rounded up) per file, one per directory or link.
-size=$(find "$stage/usr" \( -type f -printf '%s\n' \) -o \( ! -type f -printf '1024\n' \) |
-       awk '{ kib += int(($1 + 1023) / 1024) } END { print kib }')
+src="$work/quorvel"
+mkdir "$src"
+git ls-files -z --cached --others --exclude-standard |
+  while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done |
+  tar --null -T - -cf - | tar -C "$src" -xf -
+(cd "$src" && dpkg-buildpackage -us -uc -Jauto "${profiles[@]}") > "$work/build.log" 2>&1 ||
+  { tail -n 80 "$work/build.log" >&2; echo "dpkg-buildpackage failed" >&2; exit 1; }
+mkdir -p "$out"
+cp "$work/build.log" "$out/dpkg-buildpackage.log"
+version=$(dpkg-parsechangelog -S Version)
 arch=$(dpkg --print-architecture)
-sed -e "s/\${Architecture}/$arch/" -e "s/\${Installed-Size}/$size/" -e "s/\${shlibs:Depends}/$depends/" \
-  "$build/packaging/debian-control" > "$stage/DEBIAN/control"
-chmod 0644 "$stage/DEBIAN/control" "$stage/DEBIAN/md5sums"
-find "$stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
-
-version=$(sed -n 's/^Version: //p' "$stage/DEBIAN/control")
-deb="$build/quorvel_${version}_${arch}.deb"
-dpkg-deb --root-owner-group -Zxz --build "$stage" "$deb" >/dev/null
-echo "$deb"
+for file in "$work"/quorvel*_"$version"*; do cp "$file" "$out/"; done
+echo "$out/quorvel_${version}_${arch}.changes"
+echo "$out/quorvel_${version}_${arch}.deb"

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts the program.
+# Sets up what running needs, builds the program alone in build/ and starts it; tools/test.sh
+# adds the tests to the same build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/build.sh
-if [ -x build/app/quorvel ]; then
-  exec build/app/quorvel
-fi
-echo "Built the check core in build/; there is no window to start in this build."
+bash tools/setup-deps.sh --run
+cmake --preset program
+cmake --build --preset program --parallel "$(nproc)"
+exec build/app/quorvel

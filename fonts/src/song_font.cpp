@@ -21,33 +21,25 @@ const QStringList& SongFaces() {
     return faces;
 }
 
-void InstallSongSubstitutes() {
-    static const bool installed = [] {
-        QFont::insertSubstitutions(QStringLiteral("SimSun"), SongFaces());
-        QFont::insertSubstitutions(QStringLiteral("宋体"), SongFaces());
-        return true;
-    }();
-    (void)installed;
-}
-
 // The installed family that stands for 宋体, looked up once. Asked for a family it lacks, the
-// font system would run its substitution and a fallback sort again for every size.
+// font system would run its substitution and a fallback sort again for every size. Found in
+// the plain list rather than registered as substitutes: the font database may still be being
+// filled on another thread (see app/), and Qt does not document changing its substitution
+// table as safe while that happens.
 QString SongFamily() {
     static const QString family = [] {
-        InstallSongSubstitutes();
         // The plain list: hasFamily would also run the font system's alias resolution.
         const QStringList installed = QFontDatabase::families();
         const QString song = QStringLiteral("宋体");
         if (installed.contains(song, Qt::CaseInsensitive)) return song;
-        for (const QString& face : QFont::substitutes(song))
+        for (const QString& face : SongFaces())
             if (installed.contains(face, Qt::CaseInsensitive)) return face;
         return song;  // none installed: the font system's own choice
     }();
     return family;
 }
 
-// The Song face, then faces for what it cannot draw. Qt would try the substitutes of 宋体
-// only after the whole list, so the list names the Song faces themselves first.
+// The Song face, then the other Song faces, then faces for what they cannot draw.
 const QStringList& EveryLocaleFamilies() {
     static const QStringList families = [] {
         QStringList list{SongFamily()};

@@ -25,10 +25,6 @@ CheckSheetActions::CheckSheetActions(QWidget& window, const QList<QWidget*>& fie
     : QObject(&window), window_(window), tell_(std::move(tell)) {
     window.installEventFilter(this);
     for (QWidget* field : fields) field->installEventFilter(this);
-}
-
-void CheckSheetActions::MakeActions() {
-    if (copy_) return;
     const auto action = [&](const char* name, const char* text, QKeySequence shortcut, void (CheckSheetActions::*run)()) {
         auto* a = new QAction(QString::fromUtf8(text), &window_);
         a->setObjectName(QString::fromUtf8(name));
@@ -45,7 +41,6 @@ void CheckSheetActions::MakeActions() {
 
 void CheckSheetActions::Keep(CheckSheet sheet) {
     sheet_ = std::move(sheet);
-    MakeActions();
     copy_->setEnabled(true);
     print_->setEnabled(true);
 }
@@ -70,7 +65,6 @@ bool CheckSheetActions::eventFilter(QObject* watched, QEvent* event) {
 
 void CheckSheetActions::ShowMenu(std::optional<QPoint> globalPosition) {
     if (!menu_) {
-        MakeActions();
         menu_ = new QMenu(&window_);
         menu_->setObjectName(QStringLiteral("checkSheetMenu"));
         menu_->setAccessibleName(QStringLiteral("检校记录"));

@@ -11,7 +11,6 @@
 #include "accessibility/accessible_caption.h"
 #include "colours/scheme_colours.h"
 #include "command/calculate_command.h"
-#include "fonts/default_font.h"
 #include "fonts/song_font.h"
 #include "record/check_sheet.h"
 #include "record/check_sheet_actions.h"
@@ -42,9 +41,8 @@ QRect Place(const Control& c) { return TwipsRect(c.place.left, c.place.top, c.pl
 
 }  // namespace
 
-Form1::Form1(QWidget* parent) : Form1(ReadWindowPictures(), parent) {}
-
-Form1::Form1(const WindowPictures& pictures, QWidget* parent) : QWidget(parent) {
+Form1::Form1(QWidget* parent) : QWidget(parent) {
+    const WindowPictures pictures = ReadWindowPictures();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quorvel程序"));
     setWindowIcon(IconOf(pictures.window));
@@ -111,15 +109,12 @@ void Form1::CreateControls(const WindowPictures& pictures) {
         SetAutoSize(*f.label, f.control->autoSize);
     }
 
-    {
-        const fonts::ScopedDefaultFont windowFace(font());
-        for (const Control& c : controls::Controls()) {
-            if (c.kind != Kind::Field) continue;
-            auto* f = new QLineEdit(this);
-            f->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-            f->setMaxLength(kFieldCharacters);
-            keep(f, c);
-        }
+    for (const Control& c : controls::Controls()) {
+        if (c.kind != Kind::Field) continue;
+        auto* f = new QLineEdit(this);
+        f->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        f->setMaxLength(kFieldCharacters);
+        keep(f, c);
     }
 
     for (const Control& c : controls::Controls()) {

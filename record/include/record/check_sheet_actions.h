@@ -33,15 +33,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void MakeActions();
     void ShowMenu(std::optional<QPoint> globalPosition);  // none: from the keyboard
     void Copy();
     void Print();
 
     QWidget& window_;
     Tell tell_;
-    // Made when first needed: both stay disabled, their shortcuts without effect, until a
-    // record is kept, so the start of the program need not wait for them.
     QAction* copy_ = nullptr;
     QAction* print_ = nullptr;
     QMenu* menu_ = nullptr;

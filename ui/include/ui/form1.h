@@ -27,8 +27,6 @@ class Form1 : public QWidget {
 
 public:
     explicit Form1(QWidget* parent = nullptr);
-    // With its pictures already read (the program reads them while Qt starts).
-    explicit Form1(const WindowPictures& pictures, QWidget* parent = nullptr);
 
 private slots:
     void Form1_Load();

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Presses Calculate again and again under Xvfb, with no window manager, and answers every
+# verdict box with Return from the X keyboard; fails at the first box that Return leaves open
+# and says where the keyboard focus was.
+#   tools/check-verdict-box.sh [presses [seconds between presses [click|space]]]
+# (default 60 presses, 0.2 s apart, by mouse click). Needs build/ (tools/build.sh);
+# QUORVEL_PROGRAM picks another program.
+#
+# The pointer rests on Calculate, outside the box: with no window manager the X focus falls
+# back to the root window whenever a box closes, and keys then go to the window under the
+# pointer, so Return reaches the box only if the box took the X focus when it appeared.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/x-session.sh
+bash tools/setup-deps.sh xdotool
+presses=${1:-60}
+gap=${2:-0.2}
+how=${3:-click}
+program=${QUORVEL_PROGRAM:-build/app/quorvel}
+work=$(mktemp -d)
+xvfb= app=
+cleanup() { [ -n "$app" ] && kill "$app" 2>/dev/null; [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"; }
+trap cleanup EXIT
+
+start_xvfb "$work"
+export DISPLAY=$xvfb_display
+LANG=zh_CN.UTF-8 QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: "$program" &
+app=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quorvel' | head -n 1)
+root=$(xdotool search --maxdepth 0 '' 2>/dev/null | head -n 1 || true)
+
+for text in 5 45 1455 1440 1488 1470; do
+  xdotool type --delay 20 "$text"
+  xdotool key Tab
+done
+xdotool mousemove --window "$window" 520 432  # the middle of Calculate
+
+shown() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | grep -qx "$1"; }
+name_of() {
+  case $1 in
+    "$box") echo "the box" ;;
+    "$window") echo "the window" ;;
+    "$root") echo "the root window" ;;
+    *) echo "window $1" ;;
+  esac
+}
+
+start=$SECONDS
+for press in $(seq "$presses"); do
+  if [ "$how" = space ]; then xdotool key space; else xdotool click 1; fi
+  box=$(other_window "$app" "$window") || { echo "press $press: no verdict box appeared" >&2; exit 1; }
+  sleep 0.05
+  focus=$(xdotool getwindowfocus)
+  xdotool key Return
+  for _ in $(seq 40); do shown "$box" || break; sleep 0.05; done
+  if shown "$box"; then
+    echo "press $press, after $((SECONDS - start)) s: Return left the box open; the X focus was on $(name_of "$focus")" >&2
+    # With the focus on the box, only a keyboard grab held by another client keeps the key away.
+    [ "$focus" = "$box" ] && echo "(another client on $DISPLAY may hold the keyboard)" >&2
+    eval "$(xdotool getwindowgeometry --shell "$box")"
+    xdotool mousemove --window "$box" $((WIDTH - 45)) $((HEIGHT - 20)) click 1  # OK
+    sleep 0.3
+    shown "$box" && echo "a click on OK did not close it either" >&2
+    exit 1
+  fi
+  sleep "$gap"
+done
+echo "$presses presses in $((SECONDS - start)) s: Return closed every box"
