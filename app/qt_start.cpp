@@ -73,7 +73,7 @@ std::vector<HeldMessage> StopWatching() {
     return messages;
 }
 
-void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+[[maybe_unused]] void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {  // not on Windows
     if (type != QtFatalMsg) {
         const std::lock_guard lock(heldMutex);
         held.push_back({type, context.file, context.line, context.function, context.category, text});
@@ -110,8 +110,12 @@ QtConditions::QtConditions(char* programName) : argv{programName ? programName :
 }
 
 PlatformStartWatch::PlatformStartWatch() {
+#if !defined(Q_OS_WIN)
     previousHandler = qInstallMessageHandler(HoldMessage);
     watching = true;
+#endif
+    // Windows needs no display, and a program there has no console: Qt's own box tells of a
+    // failed start.
 }
 
 PlatformStartWatch::~PlatformStartWatch() { Started(); }

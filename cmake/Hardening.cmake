@@ -16,8 +16,14 @@ include(CheckCXXCompilerFlag)
 set(quorvel_hardening_compile
   -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2 -fstack-protector-strong -Wformat -Werror=format-security
   -Wdate-time)
-# Both depend on the target processor: the first on the compiler, the second on x86.
-foreach(flag -fstack-clash-protection -fcf-protection)
+# Both depend on the target processor: the first on the compiler, the second on x86. Windows
+# probes each new stack page itself, and MinGW's GCC 12 fails on stack-clash probes under
+# link-time optimisation.
+set(quorvel_target_dependent -fstack-clash-protection -fcf-protection)
+if(WIN32)
+  list(REMOVE_ITEM quorvel_target_dependent -fstack-clash-protection)
+endif()
+foreach(flag IN LISTS quorvel_target_dependent)
   string(MAKE_C_IDENTIFIER "quorvel_has${flag}" has_flag)
   check_cxx_compiler_flag(${flag} ${has_flag})
   if(${has_flag})
@@ -29,6 +35,11 @@ set(quorvel_optimised "$<CONFIG:Release,RelWithDebInfo,MinSizeRel>")
 foreach(flag IN LISTS quorvel_hardening_compile)
   add_compile_options("$<${quorvel_optimised}:${flag}>")
 endforeach()
-if(NOT WIN32)
+if(WIN32)
+  # MinGW's C library has neither the stack guard nor the checked string functions: libssp
+  # brings both. Address-space randomisation, above 4 GB too, and no execution of data.
+  add_link_options("$<${quorvel_optimised}:-fstack-protector-strong>"
+    -Wl,--dynamicbase -Wl,--high-entropy-va -Wl,--nxcompat)
+else()
   add_link_options("$<${quorvel_optimised}:-Wl,-z,relro>" "$<${quorvel_optimised}:-Wl,-z,now>")
 endif()

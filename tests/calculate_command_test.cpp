@@ -145,7 +145,8 @@ TEST(CalculateCommand, RepeatedPressesOnOneRecord) {
 TEST(CalculateCommand, TheCLibraryLocaleChangesNothing) {
     const std::string previous = std::setlocale(LC_ALL, nullptr);
     const char* comma = nullptr;
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"})
+    // The C library's names for it on Linux, then on Windows.
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "de-DE", "German_Germany.1252"})
         if (std::setlocale(LC_ALL, name)) {
             comma = name;
             break;

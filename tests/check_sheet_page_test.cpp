@@ -3,6 +3,7 @@
 // and a print that cannot be written whole fails and leaves no partial file.
 // With QUORVEL_PAGE_PDF set, the worked example's page is kept there (for the README).
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPrinter>
@@ -11,7 +12,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
+#if !defined(Q_OS_WIN)
 #include <sys/resource.h>
+#endif
 
 #include "command/calculate_command.h"
 #include "record/check_sheet.h"
@@ -132,12 +135,17 @@ private slots:
         QTemporaryDir dir;
         file.replace(QLatin1String("<dir>"), dir.path());
         reason.replace(QLatin1String("<dir>"), dir.path());
+        reason = QDir::toNativeSeparators(reason);  // files are named as the system writes them
         const record::CheckSheet sheet = SheetFor({"5", "45", "1455", "1440", "1488", "1470"});
         QPrinter printer(QPrinter::HighResolution);
         record::SetUpCheckSheetPrinter(printer, sheet);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);
 
+#if defined(Q_OS_WIN)
+        if (sizeLimit) QSKIP("Windows has no file size limit to stand in for a full disk");
+        const record::PrintResult result = record::PrintOn(printer, sheet);
+#else
         rlimit previous{};
         if (sizeLimit) {  // writes past 2 KB fail with EFBIG instead of raising SIGXFSZ
             std::signal(SIGXFSZ, SIG_IGN);
@@ -148,6 +156,7 @@ private slots:
         }
         const record::PrintResult result = record::PrintOn(printer, sheet);
         if (sizeLimit) setrlimit(RLIMIT_FSIZE, &previous);
+#endif
 
         QCOMPARE(result.outcome, record::PrintOutcome::Failed);
         QCOMPARE(result.reason, reason);

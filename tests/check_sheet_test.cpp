@@ -235,6 +235,9 @@ private slots:
     }
 
     void ctrlPOpensThePrintDialog() {
+#if defined(Q_OS_WIN)
+        QSKIP("Windows' print dialog is the system's own (PrintDlgEx), which a test cannot answer");
+#endif
         CheckAndCopy(kWorked);
         QString dialogSeen;
         WhileModal<QDialog>([&] { QTest::keyClick(Child<QLineEdit>(*form_, "Text4"), Qt::Key_P, Qt::ControlModifier); },

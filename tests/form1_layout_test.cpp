@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "colours/readable_ink.h"
 #include "ui/form1.h"
 
 namespace {
@@ -156,11 +157,14 @@ private slots:
                 QCOMPARE(label->font().underline(), c.emphasised);
                 const QColor ink[] = {system.color(QPalette::ButtonText), system.color(QPalette::Highlight),
                                       QColor(255, 0, 0), QColor(0, 255, 0)};
-                // Highlight falls short of 3:1 on green: form1_scheme_test checks the ink
-                // that stands in for it.
-                if (name != "Label8(8)") QCOMPARE(label->palette().color(QPalette::WindowText), ink[c.ink]);
-                QCOMPARE(label->autoFillBackground(), c.ground != Transparent);
                 const QColor ground[] = {system.color(QPalette::Button), QColor(0, 255, 0), QColor(255, 255, 255)};
+                // Where a scheme colour falls short of 3:1 on its ground (Highlight on green;
+                // under Wine on the face too), form1_scheme_test checks the ink that stands in.
+                const QColor drawnOn = ground[c.ground == Transparent ? Face : c.ground];
+                const bool schemeInk = c.ink == ButtonText || c.ink == Highlight;
+                if (!schemeInk || colours::ContrastRatio(ink[c.ink], drawnOn) >= 3.0)
+                    QCOMPARE(label->palette().color(QPalette::WindowText), ink[c.ink]);
+                QCOMPARE(label->autoFillBackground(), c.ground != Transparent);
                 if (c.ground != Transparent) QCOMPARE(label->palette().color(QPalette::Window), ground[c.ground]);
                 QCOMPARE(bool(label->alignment() & Qt::AlignHCenter), c.centred);
                 // A fixed label may be a pixel shorter than its line: set on its bottom, it

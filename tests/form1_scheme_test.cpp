@@ -122,8 +122,9 @@ private slots:
     }
     void cleanup() { QApplication::setPalette(original_); }
 
-    // In the scheme Qt starts with only the highlight caption on green moves.
-    void theDefaultSchemeChangesOnlyTheHighlightOnGreen() {
+    // In the scheme Qt starts with only captions short of 3:1 move: on Linux the highlight on
+    // green alone, under Wine's colours the highlight on the face too.
+    void theDefaultSchemeMovesOnlyWhatFallsShort() {
         ui::Form1 form;
         CheckColours(form, original_);
         for (const QLabel* label : form.findChildren<QLabel*>()) {
@@ -132,7 +133,7 @@ private slots:
             const bool highlight = Listed(label->objectName(), {"Label8(5)", "Label8(6)", "Label5(0)", "Label5(1)", "Label5(2)",
                                                                 "Label5(3)", "Label8(9)", "Label8(8)"});
             const QColor own = original_.color(highlight ? QPalette::Highlight : QPalette::ButtonText);
-            if (label->objectName() == "Label8(8)" && Contrast(own, QColor(0, 255, 0)) < 3.0) QVERIFY(InkOf(*label) != own);
+            if (Contrast(own, GroundOf(*label)) < 3.0) QVERIFY(InkOf(*label) != own);
             else QCOMPARE(InkOf(*label), own);
         }
     }

@@ -38,15 +38,7 @@ xclip -o -selection clipboard >"$work/plain"
 xclip -o -selection clipboard -t text/html >"$work/html"
 cat "$work/plain"
 
-expected=$'水准仪i角检校记录\nD1\t5\tm\nD2\t45\tm\na1\t1455\tmm\nb1\t1440\tmm\na2\t1488\tmm\nb2\t1470\tmm
-高差(a1-b1)\t15\tmm\n高差(a2-b2)\t18\tmm\n△\t1.5\tmm\ni角\t6.9\t秒\n检校值a2\'\t1486\tmm\n检校值b2\'\t1470\tmm
-结论\t符合要求,可以使用\n公式\ti=△×ρ/(D2-D1)-(1.61E-5)×(D1+D2), ρ=206265'
-# The date line holds the press's time, so it is matched by its form; the rest exactly.
-sed -n 2p "$work/plain" | grep -Eq $'^日期\t[0-9]{4}/[0-9]{1,2}/[0-9]{1,2} [0-9]{1,2}:[0-9]{2}:[0-9]{2}$' \
-  || { echo "the date line is not a date and a time" >&2; exit 1; }
-[ "$(sed 2d "$work/plain")" = "$expected" ] || { echo "the clipboard does not hold the record" >&2; exit 1; }
-[ "$(tail -c 1 "$work/plain" | od -An -c | tr -d ' ')" = '\n' ] || { echo "no final line end" >&2; exit 1; }
-grep -q '<td>高差(a2-b2)</td><td>18</td><td>mm</td>' "$work/html" || { echo "no HTML table" >&2; exit 1; }
+check_copied_record "$work/plain" "$work/html"
 echo "clipboard check passed"
 
 xdotool key ctrl+p

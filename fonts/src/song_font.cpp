@@ -9,11 +9,15 @@ namespace fonts {
 
 namespace {
 
-// Linux: AR PL UMing CN (the set-up installs it; at 9 pt it gives SimSun's 12-pixel line);
-// macOS: Songti SC / STSong. Windows has SimSun itself.
+// Windows: SimSun itself; Linux: AR PL UMing CN (the set-up installs it; at 9 pt it gives
+// SimSun's 12-pixel line); macOS: Songti SC / STSong.
 const QStringList& SongFaces() {
+#if defined(Q_OS_WIN)
+    static const QStringList faces = {QStringLiteral("SimSun")};
+#else
     static const QStringList faces = {QStringLiteral("AR PL UMing CN"), QStringLiteral("Songti SC"),
                                       QStringLiteral("STSong")};
+#endif
     return faces;
 }
 

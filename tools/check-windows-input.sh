@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The Windows program from its folder, through real X input under Wine's virtual desktop in
+# Xvfb: types the worked example, presses Calculate, answers the box titled 合格, presses
+# Ctrl+Shift+C and reads the record from the X clipboard (Wine shares it) with xclip; it must
+# be the record the Linux build copies. Saves the window and the box in docs/ when asked:
+#   check-windows-input.sh [build-windows [screenshot-folder]]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/x-session.sh
+bash tools/setup-deps.sh xdotool xclip imagemagick
+build=$(realpath "${1:-build-windows}")
+shots=${2:-}
+folder=$(ls -d "$build"/quorvel-*-win64)
+work=$(mktemp -d)
+xvfb= app=
+cleanup() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null
+  [ -n "$xvfb" ] && { wineserver -k 2>/dev/null || true; kill "$xvfb" 2>/dev/null; }
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Only the folder: no WINEPATH, so a DLL missing from it fails here as on Windows.
+source tools/wine-env.sh "$build/wine"
+x86_64-w64-mingw32-gcc -O2 -municode -o "$work/wait-window.exe" tools/windows/wait-window.c
+wait_window() { wine "$work/wait-window.exe" "$1"; }
+
+start_xvfb "$work"
+export DISPLAY=$xvfb_display
+wine "$folder/quorvel.exe" &
+app=$!
+desktop=$(timeout 60 xdotool search --sync --name 'Wine desktop' | head -n 1)
+wait_window "Quorvel程序" || { echo "the window did not open" >&2; exit 1; }
+xdotool windowfocus --sync "$desktop"
+sleep 0.5
+
+press_worked_example
+wait_window "合格" || { echo "no box titled 合格 appeared" >&2; exit 1; }
+sleep 0.5
+[ -z "$shots" ] || import -window root "$shots/windows-box.png"
+xdotool key Return  # 确定
+sleep 0.5
+[ -z "$shots" ] || import -window root "$shots/windows-window.png"
+xdotool key ctrl+shift+c
+sleep 0.5
+
+xclip -o -selection clipboard >"$work/plain"
+xclip -o -selection clipboard -t text/html >"$work/html"
+cat "$work/plain"
+check_copied_record "$work/plain" "$work/html"
+echo "Windows input check passed"

@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# The Windows program folder as a user runs it, then its zip and its installer, from a build
+# of tools/build-windows.sh:
+#   windows-package.sh <build folder> <Qt for Windows prefix> <Qt's configure options>
+# File times are the commit's (SOURCE_DATE_EPOCH) and files go in name order, so two runs
+# give the same bytes.
+set -euo pipefail
+build=$(cd "$1" && pwd)
+qt=$2
+qt_options=$3
+root=$(cd "$(dirname "$0")/.." && pwd)
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct)}
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+text=$(sed -n 's/^set(QUORVEL_VERSION_TEXT "\(.*\)")$/\1/p' "$root/CMakeLists.txt")
+name=quorvel-$text-win64
+folder=$build/$name
+runtime() { x86_64-w64-mingw32-g++-posix -print-file-name="$1"; }
+source_of() { dpkg-query -W -f='${source:Package} ${source:Version}' "$1"; }
+
+rm -rf "$folder"
+mkdir -p "$folder"/{platforms,styles,translations,licences}
+cp "$build/quorvel.exe" "$folder/"
+for module in Core Gui Widgets PrintSupport; do cp "$qt/bin/Qt6$module.dll" "$folder/"; done
+cp "$qt/plugins/platforms/qwindows.dll" "$folder/platforms/"
+cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$folder/styles/"
+for dll in libstdc++-6.dll libgcc_s_seh-1.dll libssp-0.dll libwinpthread-1.dll; do cp "$(runtime "$dll")" "$folder/"; done
+# Qt, relocatable, takes the folder of its Qt6Core.dll as its prefix: plugins and
+# translations are found beside the program (check-windows-translation.sh proves it).
+cp /usr/share/qt6/translations/qtbase_zh_CN.qm "$folder/translations/"
+
+# Our licence, and the licences and the source of everything else shipped.
+sed 's/$/\r/' "$root/LICENSE" > "$folder/LICENSE.txt"
+cp /usr/share/common-licenses/LGPL-3 "$folder/licences/LGPL-3.txt"
+cp /usr/share/common-licenses/GPL-3 "$folder/licences/GPL-3.txt"
+cp /usr/share/doc/libqt6core6/copyright "$folder/licences/Qt-copyright.txt"
+cp /usr/share/doc/qt6-translations-l10n/copyright "$folder/licences/Qt-translations-copyright.txt"
+cp /usr/share/doc/gcc-mingw-w64-base/copyright "$folder/licences/GCC-runtime-copyright.txt"
+cp /usr/share/doc/mingw-w64-common/copyright "$folder/licences/MinGW-w64-copyright.txt"
+qt_source=$(source_of qt6-base-dev)
+sed 's/$/\r/' > "$folder/licences/SOURCES.txt" <<TEXT
+Quorvel $text for Windows ships these libraries of others, unmodified, each under its licence:
+
+Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll, Qt6PrintSupport.dll, platforms/qwindows.dll,
+styles/qwindowsvistastyle.dll: Qt, under the GNU Lesser General Public License version 3
+(LGPL-3.txt, which adds to GPL-3.txt; notices in Qt-copyright.txt). Built from Debian's
+source package ${qt_source}, configured with
+  $(fold -s -w 88 <<<"$qt_options" | sed 's/ *$//; 2,$s/^/  /')
+The source: https://snapshot.debian.org/package/${qt_source% *}/${qt_source#* }/
+You may replace these DLLs with your own build of Qt $(echo "${qt_source#* }" | cut -d+ -f1) of the same configuration.
+
+translations/qtbase_zh_CN.qm: Qt's translations, Debian's $(source_of qt6-translations-l10n)
+(Qt-translations-copyright.txt); source: https://snapshot.debian.org/package/$(dpkg-query -W -f='${source:Package}/${source:Version}' qt6-translations-l10n)/
+
+libstdc++-6.dll, libgcc_s_seh-1.dll, libssp-0.dll: the GCC runtime, GPL-3 with the GCC Runtime
+Library Exception (GCC-runtime-copyright.txt), from Debian's $(source_of gcc-mingw-w64-x86-64-posix-runtime);
+source: https://snapshot.debian.org/package/$(dpkg-query -W -f='${source:Package}/${source:Version}' gcc-mingw-w64-x86-64-posix-runtime)/
+
+libwinpthread-1.dll: MinGW-w64's winpthreads (MinGW-w64-copyright.txt), from Debian's
+$(source_of mingw-w64-x86-64-dev); source: https://snapshot.debian.org/package/$(dpkg-query -W -f='${source:Package}/${source:Version}' mingw-w64-x86-64-dev)/
+
+On request to $(sed -n 's/^QUORVEL_MAINTAINER_EMAIL:STRING=//p' "$build/CMakeCache.txt") we give the source of any of them for three years from this
+release, for no more than the cost of giving it.
+TEXT
+
+# Symbols are for debuggers, not users: libstdc++ alone carries 20 MB of them.
+find "$folder" -type f \( -name '*.dll' -o -name '*.exe' \) -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
+bash "$root/tools/check-windows-dlls.sh" "$folder"
+
+find "$folder" -type d -exec chmod 755 {} + -o -type f -exec chmod 644 {} +
+find "$folder" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+zip=$build/quorvel-$text-win64.zip
+rm -f "$zip"
+(cd "$build" && find "$name" -print | LC_ALL=C sort | TZ=UTC zip -q -X -D -9 "$zip" -@)
+
+# The installer installs and removes exactly these files.
+list=$build/installer-files.nsh
+{
+  (cd "$folder" && find . -type d -printf '%P\n' | LC_ALL=C sort) | while read -r dir; do
+    echo "SetOutPath \"\$INSTDIR${dir:+\\${dir//\//\\}}\""
+    (cd "$folder/$dir" && find . -maxdepth 1 -type f -printf '%P\n' | LC_ALL=C sort) | while read -r file; do
+      path=${dir:+$dir/}$file
+      echo "File \"$folder/$path\""
+    done
+  done
+} > "$list.install"
+{
+  (cd "$folder" && find . -type f -printf '%P\n' | LC_ALL=C sort) | while read -r path; do
+    echo "Delete \"\$INSTDIR\\${path//\//\\}\""
+  done
+  (cd "$folder" && find . -mindepth 1 -type d -printf '%P\n' | LC_ALL=C sort -r) | while read -r dir; do
+    echo "RMDir \"\$INSTDIR\\${dir//\//\\}\""
+  done
+} > "$list.uninstall"
+setup=$build/quorvel-$text-setup.exe
+# The welcome and finish pages' picture: our icon on white, not NSIS's own.
+convert -size 164x314 xc:white "$root/ui/icons/png/quorvel-128.png" -gravity north -geometry +0+48 \
+  -composite -type TrueColor BMP3:"$build/installer-side.bmp"
+touch -d "@$SOURCE_DATE_EPOCH" "$build/installer-side.bmp"
+# Installed files take their times from the files, which makensis reads in local time.
+TZ=UTC makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DVERSION_TEXT="$text" \
+  -DINSTALL_LIST="$list.install" -DUNINSTALL_LIST="$list.uninstall" \
+  -DICON="$root/packaging/windows/quorvel.ico" -DSIDE_PICTURE="$build/installer-side.bmp" -DLICENSE="$folder/LICENSE.txt" -DOUTFILE="$setup" \
+  "$root/packaging/windows/installer.nsi"
+touch -d "@$SOURCE_DATE_EPOCH" "$zip" "$setup"
+ls -l "$zip" "$setup"
