@@ -18,11 +18,7 @@ export DISPLAY=$xvfb_display
 
 # Nothing here needs a session bus; without this, Qt's D-Bus parts would autolaunch one
 # (dbus-launch maps an X window of its own on the display).
-LANG=zh_CN.UTF-8 QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: "$program" &
-app=$!
-# xdotool's name patterns do not match CJK text, so windows are found by the ASCII part of
-# the title and by the process.
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quorvel' | head -n 1)
+start_window DBUS_SESSION_BUS_ADDRESS=disabled:
 
 press_worked_example
 other_window "$app" "$window" >/dev/null || { echo "no verdict box appeared" >&2; exit 1; }

@@ -24,9 +24,7 @@ trap cleanup EXIT
 
 start_xvfb "$work"
 export DISPLAY=$xvfb_display
-LANG=zh_CN.UTF-8 QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: "$program" &
-app=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quorvel' | head -n 1)
+start_window DBUS_SESSION_BUS_ADDRESS=disabled:
 root=$(xdotool search --maxdepth 0 '' 2>/dev/null | head -n 1 || true)
 
 for text in 5 45 1455 1440 1488 1470; do

@@ -12,6 +12,16 @@ start_xvfb() {
   xvfb_display=":$(head -n 1 "$dir/display")"
 }
 
+# Starts $program in zh_CN on $DISPLAY with the environment assignments given (NAME=value
+# ...) and waits for its window: sets app (its process) and window (its X id). xdotool's name
+# patterns do not match CJK text, so the window is found by the ASCII part of its title.
+start_window() {
+  env LANG=zh_CN.UTF-8 QT_QPA_PLATFORM=xcb "$@" "$program" &
+  app=$!
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quorvel' | head -n 1)
+  [ -n "$window" ] || { echo "the window did not appear" >&2; return 1; }
+}
+
 # Types the worked example as a person would and presses Calculate. The focus starts in the
 # D1 field and Tab walks the fields in reading order, then to Command1.
 press_worked_example() {
