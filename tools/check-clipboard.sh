@@ -27,14 +27,7 @@ xdotool key Return  # closes the box
 sleep 0.5
 # Xvfb has no window manager to give the focus back to the window when the box goes.
 xdotool windowfocus --sync "$window"
-xdotool key ctrl+shift+c
-sleep 0.5
-
-xclip -o -selection clipboard >"$work/plain"
-xclip -o -selection clipboard -t text/html >"$work/html"
-cat "$work/plain"
-
-check_copied_record "$work/plain" "$work/html"
+copy_and_check_record "$work"
 echo "clipboard check passed"
 
 xdotool key ctrl+p

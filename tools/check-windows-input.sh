@@ -41,11 +41,5 @@ sleep 0.5
 xdotool key Return  # 确定
 sleep 0.5
 [ -z "$shots" ] || import -window root "$shots/windows-window.png"
-xdotool key ctrl+shift+c
-sleep 0.5
-
-xclip -o -selection clipboard >"$work/plain"
-xclip -o -selection clipboard -t text/html >"$work/html"
-cat "$work/plain"
-check_copied_record "$work/plain" "$work/html"
+copy_and_check_record "$work"
 echo "Windows input check passed"

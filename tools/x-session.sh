@@ -43,6 +43,18 @@ other_window() {
   return 1
 }
 
+# Copies the check record with Ctrl+Shift+C, prints what the clipboard then holds and checks
+# it is the worked example's record. dir is a scratch folder of the caller's.
+copy_and_check_record() {
+  local dir=$1
+  xdotool key ctrl+shift+c
+  sleep 0.5
+  xclip -o -selection clipboard >"$dir/plain"
+  xclip -o -selection clipboard -t text/html >"$dir/html"
+  cat "$dir/plain"
+  check_copied_record "$dir/plain" "$dir/html"
+}
+
 # The record of the worked example as the clipboard must hold it: plain text (plain) and
 # HTML (html), each a file.
 check_copied_record() {

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QTimer>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "accessibility/accessible_caption.h"
@@ -78,12 +79,12 @@ void Form1::CreateControls(const WindowPictures& pictures) {
     const QIcon clockPicture = IconOf(pictures.clock);
     struct PendingFont { QLabel* label; const Control* control; };
     std::vector<PendingFont> pendingFonts;
-    std::vector<QWidget*> made;
+    std::vector<std::pair<QWidget*, const Control*>> named;  // told to screen readers last
     const auto keep = [&](QWidget* widget, const Control& c) {
         widget->setObjectName(Text(c.name));
         widget->setGeometry(Place(c));
         if (c.role != Role::Caption && c.role != Role::Outline) byRole_[std::size_t(c.role)] = widget;
-        if (!c.accessibleName.empty()) made.push_back(widget);
+        if (!c.accessibleName.empty()) named.emplace_back(widget, &c);
     };
 
     for (const Control& c : controls::Controls()) {
@@ -130,11 +131,7 @@ void Form1::CreateControls(const WindowPictures& pictures) {
     connect(static_cast<QPushButton*>(byRole_[std::size_t(Role::Close)]), &QPushButton::clicked, this,
             &Form1::Command2_Click);
 
-    for (QWidget* widget : made) {
-        const auto it = std::find_if(controls::Controls().begin(), controls::Controls().end(),
-                                     [&](const Control& c) { return Text(c.name) == widget->objectName(); });
-        accessibility::ExposeControl(*widget, *it);
-    }
+    for (const auto& [widget, control] : named) accessibility::ExposeControl(*widget, *control);
 }
 
 // The fields in reading order, then Calculate and Close.
