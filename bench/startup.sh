@@ -9,7 +9,7 @@
 # program to time beside it in every iteration, for the difference between the two.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source tools/x-session.sh
+source tools/checks/x-session.sh
 if [ -z "${QUORVEL_BENCH_SESSION:-}" ]; then
   QUORVEL_BENCH_SESSION=1 exec dbus-run-session -- bash "$0" "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
 fi

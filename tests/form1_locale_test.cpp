@@ -117,7 +117,7 @@ private slots:
     // Every character the writers, the date and the clock produce in any locale, and every
     // caption, is in one of the installed faces of the written labels' font; in zh_CN all of
     // it is in the Song face. Every locale needs every fallback face installed
-    // (tools/setup-deps.sh installs them); a character none draws names those missing.
+    // (tools/setup/setup-deps.sh installs them); a character none draws names those missing.
     void everyCharacterHasAGlyph() {
         const QStringList families = fonts::SongFont(9, false, fonts::Coverage::EveryLocale).families();
         QStringList missing;

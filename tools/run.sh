@@ -3,7 +3,7 @@
 # adds the tests to the same build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/setup-deps.sh --run
+bash tools/setup/setup-deps.sh --run
 cmake --preset program
 cmake --build --preset program --parallel "$(nproc)"
 exec build/app/quorvel

@@ -3,5 +3,5 @@
 # builds the program and every test in build/ and runs them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/build.sh
+bash tools/setup/build.sh
 ctest --preset default --parallel "$(nproc)"

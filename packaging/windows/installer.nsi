@@ -1,4 +1,4 @@
-; The Windows installer, made by tools/windows-package.sh: installs the program folder for
+; The Windows installer, made by tools/windows/package.sh: installs the program folder for
 ; every user under Program Files, with a Start-menu link and an entry under Apps, and removes
 ; exactly what it installed.
 ; 64-bit, as the program: Windows runs it without the 32-bit layer (Wine too).

@@ -2,9 +2,9 @@
 # The program folder's Qt finds the Chinese translation it ships (beside its Qt6Core.dll,
 # with nothing of the build on the path): the locale test's case for Qt's own texts
 # runs from a copy of the folder under Wine.
-#   check-windows-translation.sh [build-windows]
+#   tools/windows/check-translation.sh [build-windows]
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 build=$(realpath "${1:-build-windows}")
 folder=$(ls -d "$build"/quorvel-*-win64)
 qt=$(sed -n 's/^Qt6_DIR:PATH=\(.*\)\/lib\/cmake\/Qt6$/\1/p' "$build/CMakeCache.txt")
@@ -13,7 +13,7 @@ trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 cp -a "$folder" "$work/folder"
 cp "$build/form1_locale_test.exe" "$qt/bin/Qt6Test.dll" "$work/folder/"
 cp -a "$build/wine" "$work/wine"
-source tools/wine-env.sh "$work/wine"
+source tools/windows/wine-env.sh "$work/wine"
 QT_QPA_PLATFORM=offscreen xvfb-run -a wine "$work/folder/form1_locale_test.exe" qtsOwnTextsAreChinese \
   -o "$work/report.txt,txt" >/dev/null 2>&1 || { cat "$work/report.txt" >&2; exit 1; }
 echo "the program folder's Qt loads its Chinese translation"

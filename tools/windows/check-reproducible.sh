@@ -3,7 +3,7 @@
 # different paths, under different time zones, locales and umasks (Qt and GoogleTest come
 # from the shared cache), and proves them byte-identical.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

@@ -2,17 +2,17 @@
 # Presses Calculate again and again under Xvfb, with no window manager, and answers every
 # verdict box with Return from the X keyboard; fails at the first box that Return leaves open
 # and says where the keyboard focus was.
-#   tools/check-verdict-box.sh [presses [seconds between presses [click|space]]]
-# (default 60 presses, 0.2 s apart, by mouse click). Needs build/ (tools/build.sh);
+#   tools/checks/check-verdict-box.sh [presses [seconds between presses [click|space]]]
+# (default 60 presses, 0.2 s apart, by mouse click). Needs build/ (tools/setup/build.sh);
 # QUORVEL_PROGRAM picks another program.
 #
 # The pointer rests on Calculate, outside the box: with no window manager the X focus falls
 # back to the root window whenever a box closes, and keys then go to the window under the
 # pointer, so Return reaches the box only if the box took the X focus when it appeared.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-source tools/x-session.sh
-bash tools/setup-deps.sh xdotool
+cd "$(dirname "$0")/../.."
+source tools/checks/x-session.sh
+bash tools/setup/setup-deps.sh xdotool
 presses=${1:-60}
 gap=${2:-0.2}
 how=${3:-click}

@@ -3,11 +3,11 @@
 # Xvfb: types the worked example, presses Calculate, answers the box titled 合格, presses
 # Ctrl+Shift+C and reads the record from the X clipboard (Wine shares it) with xclip; it must
 # be the record the Linux build copies. Saves the window and the box in docs/ when asked:
-#   check-windows-input.sh [build-windows [screenshot-folder]]
+#   tools/windows/check-input.sh [build-windows [screenshot-folder]]
 set -euo pipefail
-cd "$(dirname "$0")/.."
-source tools/x-session.sh
-bash tools/setup-deps.sh xdotool xclip imagemagick
+cd "$(dirname "$0")/../.."
+source tools/checks/x-session.sh
+bash tools/setup/setup-deps.sh xdotool xclip imagemagick
 build=$(realpath "${1:-build-windows}")
 shots=${2:-}
 folder=$(ls -d "$build"/quorvel-*-win64)
@@ -21,7 +21,7 @@ cleanup() {
 trap cleanup EXIT
 
 # Only the folder: no WINEPATH, so a DLL missing from it fails here as on Windows.
-source tools/wine-env.sh "$build/wine"
+source tools/windows/wine-env.sh "$build/wine"
 x86_64-w64-mingw32-gcc -O2 -municode -o "$work/wait-window.exe" tools/windows/wait-window.c
 wait_window() { wine "$work/wait-window.exe" "$1"; }
 

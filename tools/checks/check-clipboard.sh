@@ -2,11 +2,11 @@
 # The check record through real X input: under Xvfb, types the worked example, presses
 # Calculate, closes the verdict box, presses Ctrl+Shift+C and reads the clipboard back with
 # xclip, as another program would; then Ctrl+P must open the print dialog. Needs build/
-# (tools/build.sh); QUORVEL_PROGRAM picks another program.
+# (tools/setup/build.sh); QUORVEL_PROGRAM picks another program.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-source tools/x-session.sh
-bash tools/setup-deps.sh --only xvfb xdotool xclip
+cd "$(dirname "$0")/../.."
+source tools/checks/x-session.sh
+bash tools/setup/setup-deps.sh --only xvfb xdotool xclip
 program=${QUORVEL_PROGRAM:-build/app/quorvel}
 work=$(mktemp -d)
 xvfb= app=

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Starts the built program under Xvfb in a Chinese locale, types the worked example, presses
 # Calculate, closes the verdict box and saves the window as a PNG.
-#   tools/screenshot.sh [output.png [scheme.conf]]     (default docs/screenshot.png)
+#   tools/artwork/screenshot.sh [output.png [scheme.conf]]     (default docs/screenshot.png)
 # With a qt6ct colour scheme (/usr/share/qt6ct/colors/darker.conf) the program runs in that
 # scheme through qt6ct. Needs xvfb, xdotool and imagemagick (import), qt6ct for a scheme.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-source tools/x-session.sh
+cd "$(dirname "$0")/../.."
+source tools/checks/x-session.sh
 out=${1:-docs/screenshot.png}
 scheme=${2:-}
 program=${QUORVEL_PROGRAM:-build/app/quorvel}

@@ -12,7 +12,7 @@ import subprocess
 import sys
 from pathlib import Path
 
-ROOT = Path(__file__).resolve().parent.parent
+ROOT = Path(__file__).resolve().parents[2]
 OUT = ROOT / "packaging" / "macos" / "quorvel.icns"
 
 # Type code and pixel size of each PNG entry: 16@2x, 32@2x, 128, 128@2x, 256, 256@2x, 512,

@@ -7,7 +7,7 @@ prefix=$1
 [ -e "$prefix/.made" ] && exit 0
 
 # Wine takes its locale from the C library's.
-bash "$(dirname "$0")/setup-deps.sh" locales fonts-arphic-uming
+bash "$(dirname "$0")/../setup/setup-deps.sh" locales fonts-arphic-uming
 if ! locale -a 2>/dev/null | grep -qi '^zh_CN\.utf-\?8$'; then
   sed -i 's/^# *\(zh_CN.UTF-8 UTF-8\)/\1/' /etc/locale.gen
   locale-gen >/dev/null

@@ -3,7 +3,7 @@
 # Needs rsvg-convert (Debian: librsvg2-bin). The results are committed, so a build needs none
 # of these tools.
 set -euo pipefail
-cd "$(dirname "$0")/../ui/icons"
+cd "$(dirname "$0")/../../ui/icons"
 mkdir -p png
 for size in 16 24 32 48 64 128 256; do
   rsvg-convert -w "$size" -h "$size" quorvel.svg -o "png/quorvel-$size.png"
@@ -17,11 +17,11 @@ done
 
 # The platforms' own icon files, from the same PNGs (both need ImageMagick); macOS wants
 # 512 and 1024 px as well, which nothing else uses and so are not committed.
-python3 ../../tools/make-windows-icon.py
+python3 ../../tools/artwork/make-windows-icon.py
 large=$(mktemp -d)
 trap 'rm -rf "$large"' EXIT
 cp png/quorvel-{16,32,64,128,256}.png "$large"/
 for size in 512 1024; do
   rsvg-convert -w "$size" -h "$size" quorvel.svg -o "$large/quorvel-$size.png"
 done
-python3 ../../tools/make-macos-icon.py "$large"
+python3 ../../tools/artwork/make-macos-icon.py "$large"

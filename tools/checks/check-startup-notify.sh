@@ -4,12 +4,12 @@
 # build-bench/bench/startup_notice) and on Wayland (xdg_activation_v1.activate with
 # XDG_ACTIVATION_TOKEN, seen in the protocol trace under a headless sway, which offers that
 # protocol where weston 10 does not).
-#   tools/check-startup-notify.sh [program]        (default /usr/bin/quorvel)
+#   tools/checks/check-startup-notify.sh [program]        (default /usr/bin/quorvel)
 set -euo pipefail
-cd "$(dirname "$0")/.."
-source tools/x-session.sh
+cd "$(dirname "$0")/../.."
+source tools/checks/x-session.sh
 program=$(realpath "${1:-/usr/bin/quorvel}")
-bash tools/setup-deps.sh xvfb dbus sway
+bash tools/setup/setup-deps.sh xvfb dbus sway
 work=$(mktemp -d)
 chmod 755 "$work"
 xvfb=

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Every DLL that a program or library of the Windows folder imports is in the folder or is
-# one that every 64-bit Windows 10 has: check-windows-dlls.sh <folder>.
+# one that every 64-bit Windows 10 has: tools/windows/check-dlls.sh <folder>.
 set -euo pipefail
 folder=$1
 # Windows' own, as its programs name them (compared without case).

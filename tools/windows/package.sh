@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # The Windows program folder as a user runs it, then its zip and its installer, from a build
 # of tools/build-windows.sh:
-#   windows-package.sh <build folder> <Qt for Windows prefix> <Qt's configure options>
+#   tools/windows/package.sh <build folder> <Qt for Windows prefix> <Qt's configure options>
 # File times are the commit's (SOURCE_DATE_EPOCH) and files go in name order, so two runs
 # give the same bytes.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 qt=$2
 qt_options=$3
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct)}
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 text=$(sed -n 's/^set(QUORVEL_VERSION_TEXT "\(.*\)")$/\1/p' "$root/CMakeLists.txt")
@@ -25,7 +25,7 @@ cp "$qt/plugins/platforms/qwindows.dll" "$folder/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$folder/styles/"
 for dll in libstdc++-6.dll libgcc_s_seh-1.dll libssp-0.dll libwinpthread-1.dll; do cp "$(runtime "$dll")" "$folder/"; done
 # Qt, relocatable, takes the folder of its Qt6Core.dll as its prefix: plugins and
-# translations are found beside the program (check-windows-translation.sh proves it).
+# translations are found beside the program (check-translation.sh proves it).
 cp /usr/share/qt6/translations/qtbase_zh_CN.qm "$folder/translations/"
 
 # Our licence, and the licences and the source of everything else shipped.
@@ -64,7 +64,7 @@ TEXT
 
 # Symbols are for debuggers, not users: libstdc++ alone carries 20 MB of them.
 find "$folder" -type f \( -name '*.dll' -o -name '*.exe' \) -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
-bash "$root/tools/check-windows-dlls.sh" "$folder"
+bash "$root/tools/windows/check-dlls.sh" "$folder"
 
 find "$folder" -type d -exec chmod 755 {} + -o -type f -exec chmod 644 {} +
 find "$folder" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +

@@ -3,11 +3,11 @@
 # Start-menu link and the Uninstall entry, the uninstaller's /S removes every file, folder,
 # link and registry key of ours, and the installer has its own version record. With a folder
 # named, its first page is saved there as windows-installer.png first.
-#   check-windows-installer.sh [build-windows [screenshot-folder]]
+#   tools/windows/check-installer.sh [build-windows [screenshot-folder]]
 set -euo pipefail
-cd "$(dirname "$0")/.."
-source tools/x-session.sh
-bash tools/setup-deps.sh icoutils imagemagick
+cd "$(dirname "$0")/../.."
+source tools/checks/x-session.sh
+bash tools/setup/setup-deps.sh icoutils imagemagick
 build=$(realpath "${1:-build-windows}")
 shots=${2:-}
 setup=$(ls "$build"/quorvel-*-setup.exe)
@@ -23,7 +23,7 @@ trap cleanup EXIT
 fail() { echo "$*" >&2; exit 1; }
 
 # A prefix of its own, so that what the installer leaves is seen against a clean one.
-source tools/wine-env.sh "$work/wine"
+source tools/windows/wine-env.sh "$work/wine"
 cp -a "$build/wine" "$WINEPREFIX"
 start_xvfb "$work"
 export DISPLAY=$xvfb_display

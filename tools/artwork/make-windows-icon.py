@@ -10,7 +10,7 @@ import subprocess
 import sys
 from pathlib import Path
 
-ROOT = Path(__file__).resolve().parent.parent
+ROOT = Path(__file__).resolve().parents[2]
 PNG = ROOT / "ui" / "icons" / "png"
 OUT = ROOT / "packaging" / "windows" / "quorvel.ico"
 

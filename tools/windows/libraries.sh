@@ -5,7 +5,7 @@
 # toolchain file): a second run finds it and does nothing. Prints "QT=<prefix>" and
 # "GTEST=<prefix>", then "QT_OPTIONS=<Qt's configure options>".
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
 toolchain=$root/cmake/mingw-w64-x86_64.cmake
 cache=${QUORVEL_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quorvel-windows}
 jobs=$(nproc)

@@ -2,11 +2,11 @@
 # Proves how the program meets its surroundings: without a Wayland display it says so in one
 # line and exits with status 1 (tests/program_start_test.cpp does X); it ignores every command-line argument, Qt's own options included;
 # started with no session bus and an empty HOME it leaves no process and no file behind; and
-# with a session bus a screen reader still finds its window. Needs build/ (tools/build.sh).
+# with a session bus a screen reader still finds its window. Needs build/ (tools/setup/build.sh).
 set -euo pipefail
-cd "$(dirname "$0")/.."
-source tools/x-session.sh
-bash tools/setup-deps.sh qt6-wayland xdotool imagemagick dbus-bin dbus-daemon at-spi2-core python3-pyatspi
+cd "$(dirname "$0")/../.."
+source tools/checks/x-session.sh
+bash tools/setup/setup-deps.sh qt6-wayland xdotool imagemagick dbus-bin dbus-daemon at-spi2-core python3-pyatspi
 program=$PWD/build/app/quorvel
 test -x "$program"
 work=$(mktemp -d)

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Builds the Debian package twice from the committed tree (tools/make-deb.sh, without its
+# Builds the Debian package twice from the committed tree (tools/package/make-deb.sh, without its
 # tests), in two checkouts at different paths, one after the other, under different time
 # zones, locales and umasks, and proves the two packages byte-identical and free of the build
 # paths, the build date and the user's and host's names.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-bash tools/setup-deps.sh git dpkg-dev
+cd "$(dirname "$0")/../.."
+bash tools/setup/setup-deps.sh git dpkg-dev
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -15,7 +15,7 @@ build_once() {  # checkout-dir tz lang umask -> path of the .deb
     cd "$1"
     umask "$4"
     export TZ="$2" LANG="$3" LC_ALL="$3"
-    DEB_BUILD_OPTIONS=nocheck bash tools/make-deb.sh build
+    DEB_BUILD_OPTIONS=nocheck bash tools/package/make-deb.sh build
   )
 }
 first=$(build_once "$work/one/quorvel" UTC C 022 | tail -n 1)

@@ -2,7 +2,7 @@
 # The Windows folder's program files as Windows loads them: quorvel.exe a GUI program (no
 # console window), and every program and library of the folder placed at a random address,
 # above 4 GB too, with no execution of data (ASLR, high-entropy ASLR, NX).
-#   check-windows-exe.sh [build-windows]
+#   tools/windows/check-exe.sh [build-windows]
 set -euo pipefail
 build=${1:-build-windows}
 folder=$(ls -d "$build"/quorvel-*-win64)

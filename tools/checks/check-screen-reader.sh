@@ -4,14 +4,14 @@
 # example, presses Calculate and closes the verdict box; then python3-pyatspi must find the
 # six results, the date and the clock, each with what it is, and must have heard the new
 # values announced as text changes, or the check fails.
-#   tools/check-screen-reader.sh            (needs build/, tools/build.sh)
+#   tools/checks/check-screen-reader.sh            (needs build/, tools/setup/build.sh)
 set -euo pipefail
-cd "$(dirname "$0")/.."
-source tools/x-session.sh
+cd "$(dirname "$0")/../.."
+source tools/checks/x-session.sh
 program=${QUORVEL_PROGRAM:-build/app/quorvel}
 
 if [ "${1:-}" != --inside ]; then
-  bash tools/setup-deps.sh at-spi2-core python3-pyatspi dbus dbus-bin xdotool xvfb x11-utils
+  bash tools/setup/setup-deps.sh at-spi2-core python3-pyatspi dbus dbus-bin xdotool xvfb x11-utils
   exec dbus-run-session -- bash "$0" --inside
 fi
 

@@ -3,12 +3,12 @@
 # carry every hardening flag of dpkg-buildflags (hardening=+all) plus stack clash and
 # control-flow protection, hardening-check passes (PIE among its tests: the compiler's default
 # on Debian), main starts with endbr64, and there is no RUNPATH or RPATH.
-#   tools/check-hardening.sh PROGRAM [build-dir]      (default build)
+#   tools/package/check-hardening.sh PROGRAM [build-dir]      (default build)
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 program=$1
 build=${2:-build}
-bash tools/setup-deps.sh devscripts dpkg-dev binutils
+bash tools/setup/setup-deps.sh devscripts dpkg-dev binutils
 
 echo "== hardening flags of the release build"
 flags="$build/app/CMakeFiles/quorvel.dir/flags.make"

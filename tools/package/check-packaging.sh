@@ -3,12 +3,12 @@
 # manual page, the addresses (none unless configured), the Windows version record (compiled by
 # MinGW's windres and parsed), the macOS Info.plist and icon, and the Debian package: built,
 # checked by lintian, installed with apt, its program hardened, started under Xvfb, closed
-# through the window system, its startup notification seen on X11 and Wayland, removed again. Needs build/ (tools/build.sh) and build-bench/
+# through the window system, its startup notification seen on X11 and Wayland, removed again. Needs build/ (tools/setup/build.sh) and build-bench/
 # (first_paint, startup_notice).
 set -euo pipefail
-cd "$(dirname "$0")/.."
-source tools/x-session.sh
-bash tools/setup-deps.sh desktop-file-utils appstream dpkg-dev binutils-mingw-w64-x86-64 x11-utils \
+cd "$(dirname "$0")/../.."
+source tools/checks/x-session.sh
+bash tools/setup/setup-deps.sh desktop-file-utils appstream dpkg-dev binutils-mingw-w64-x86-64 x11-utils \
   lintian man-db groff-base dbus autopkgtest
 app_id=org.quorvel.Quorvel
 work=$(mktemp -d)
@@ -60,13 +60,13 @@ echo "default: maintainer $(sed -n 's/^Maintainer: //p' debian/control) and no o
 
 echo "== Windows version record"
 x86_64-w64-mingw32-windres --preprocessor=cpp build/packaging/quorvel.rc -O res -o "$work/quorvel.res"
-python3 tools/check-windows-resource.py "$work/quorvel.res" packaging/windows/quorvel.ico ui/icons/png/quorvel-256.png
+python3 tools/windows/check-resource.py "$work/quorvel.res" packaging/windows/quorvel.ico ui/icons/png/quorvel-256.png
 
 echo "== macOS bundle"
-python3 tools/check-macos-bundle.py build/packaging/Info.plist packaging/macos/quorvel.icns
+python3 tools/package/check-macos-bundle.py build/packaging/Info.plist packaging/macos/quorvel.icns
 
 echo "== Debian packages"
-built=$(bash tools/make-deb.sh build | tail -n 2)
+built=$(bash tools/package/make-deb.sh build | tail -n 2)
 changes=$(head -n 1 <<<"$built") deb=$(tail -n 1 <<<"$built")
 grep -E '^[0-9]+% tests passed' build/dpkg-buildpackage.log
 test "$(dpkg-deb -f "$deb" Version)" = 1.0.0.0
@@ -81,7 +81,7 @@ lintian --fail-on error,warning "$changes" >/dev/null 2>&1 || { echo "lintian: e
 echo "lintian: no error, no warning"
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq --reinstall "$deb" >/dev/null
 test -x /usr/bin/quorvel
-bash tools/check-hardening.sh /usr/bin/quorvel build
+bash tools/package/check-hardening.sh /usr/bin/quorvel build
 
 start_xvfb "$work"
 display=$xvfb_display
@@ -93,7 +93,7 @@ test "$title" = "Quorvel程序"
 test "$icon" = 1
 test "$status" = 0
 grep -q '^StartupNotify=true$' "/usr/share/applications/$app_id.desktop"
-bash tools/check-startup-notify.sh /usr/bin/quorvel
+bash tools/checks/check-startup-notify.sh /usr/bin/quorvel
 # The package's own test, on this machine (the null runner): the installed program takes the
 # worked example and copies its record.
 "${as_root[@]}" autopkgtest "$changes" -- null > "$work/autopkgtest.log" 2>&1 ||

@@ -3,11 +3,11 @@
 # would, from a copy of the tree's files (git's, with uncommitted changes, without build
 # output), then copies them into out-dir. The package's build runs the tests;
 # DEB_BUILD_OPTIONS=nocheck skips them.
-#   tools/make-deb.sh [out-dir]      (default build; the last line printed is the .deb)
+#   tools/package/make-deb.sh [out-dir]      (default build; the last line printed is the .deb)
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 out=$(realpath -m "${1:-build}")
-bash tools/setup-deps.sh --only git dpkg-dev debhelper
+bash tools/setup/setup-deps.sh --only git dpkg-dev debhelper
 
 profiles=()
 case " ${DEB_BUILD_OPTIONS:-} ${DEB_BUILD_PROFILES:-} " in *" nocheck "*) profiles=(-Pnocheck) ;; esac

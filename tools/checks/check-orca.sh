@@ -5,14 +5,14 @@
 # presses Calculate again. What Orca spoke is read from its debug log, printed, and must hold
 # every field's name and unit, both buttons' names, the verdict with the i-angle and the
 # corrected readings, each reading whole when Tab selects it, and the bare refusal.
-#   tools/check-orca.sh            (needs build/, tools/build.sh)
+#   tools/checks/check-orca.sh            (needs build/, tools/setup/build.sh)
 set -euo pipefail
-cd "$(dirname "$0")/.."
-source tools/x-session.sh
+cd "$(dirname "$0")/../.."
+source tools/checks/x-session.sh
 program=${QUORVEL_PROGRAM:-build/app/quorvel}
 
 if [ "${1:-}" != --inside ]; then
-  bash tools/setup-deps.sh orca speech-dispatcher at-spi2-core dbus dbus-bin xdotool xvfb x11-utils
+  bash tools/setup/setup-deps.sh orca speech-dispatcher at-spi2-core dbus dbus-bin xdotool xvfb x11-utils
   # Orca waits on the bus forever when something goes wrong: the whole check is bounded.
   exec timeout --kill-after=10 180 dbus-run-session -- bash "$0" --inside
 fi

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks a compiled Windows resource file (.res) the way Windows' version API reads it.
 
-    check-windows-resource.py quorvel.res quorvel.ico window-icon.png
+    tools/windows/check-resource.py quorvel.res quorvel.ico window-icon.png
 
 The version record must be resource type 16 (RT_VERSION) with ID 1 in Chinese (PRC), hold
 file and product version 1.0.0.0, the strings "1.00" in the 080404b0 table and 0x0804 with
