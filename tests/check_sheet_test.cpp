@@ -41,15 +41,18 @@ QString PressedAt(const QDateTime& at) {
     return ui::DateText(QLocale(), at.date()) + u' ' + ui::ClockText(QLocale(), at.time());
 }
 
-// The cells of every row of the HTML table, entities decoded.
+// The cells of every row of the HTML table, entities decoded. A cell holding a bare "<", ">"
+// or "&", which a word processor would take for markup, comes back marked as such.
 QList<QStringList> HtmlCells(const QString& html) {
     QList<QStringList> rows;
     static const QRegularExpression row(QStringLiteral("<tr>(.*?)</tr>"));
     static const QRegularExpression cell(QStringLiteral("<t[hd][^>]*>(.*?)</t[hd]>"));
+    static const QRegularExpression bare(QStringLiteral("[<>]|&(?!(lt|gt|quot|amp);)"));
     for (const auto& r : row.globalMatch(html)) {
         QStringList cells;
         for (const auto& c : cell.globalMatch(r.captured(1))) {
             QString text = c.captured(1);
+            if (text.contains(bare)) text.prepend(QStringLiteral("(not escaped) "));
             text.replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"));
             text.replace(QStringLiteral("&quot;"), QStringLiteral("\"")).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
             cells << text;

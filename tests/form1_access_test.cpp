@@ -134,10 +134,10 @@ private slots:
         QTest::addColumn<QStringList>("fields");
         QTest::addColumn<QString>("prompt");
         QTest::addColumn<QString>("described");  // %1 the i-angle as its label shows it
-        QTest::newRow("within") << window_test::kWorked << "符合要求,可以使用" << "i角 %1, 检校值 a2′ 1486, b2′ 1470";
+        QTest::newRow("within") << window_test::kWorked << "符合要求,可以使用" << "i角 %1, 检校值a2' 1486, 检校值b2' 1470";
         QStringList over = window_test::kWorked;
         over[4] = "1500";
-        QTest::newRow("over") << over << "i角>20,超限!" << "i角 %1, 检校值 a2′ 1492, b2′ 1469";
+        QTest::newRow("over") << over << "i角>20,超限!" << "i角 %1, 检校值a2' 1492, 检校值b2' 1469";
         QStringList refused = window_test::kWorked;
         refused[0] = "";
         QTest::newRow("refused") << refused << "请输入距离!" << "";

@@ -47,7 +47,11 @@ CalculateResult CalculateCommand(calc::CheckRecord& record,
     }
     result.texts = ResultTexts{texts[0], texts[1], texts[2], texts[3], texts[4], texts[5]};
     const ResultTexts& t = *result.texts;
-    result.spokenResults = "i角 " + t.label9 + ", 检校值 a2′ " + t.label13 + ", b2′ " + t.label14;
+    const auto spoken = [&](controls::Role role, const std::string& text) {
+        return std::string(controls::ControlOf(role).accessibleName) + " " + text;
+    };
+    result.spokenResults = spoken(controls::Role::IAngle, t.label9) + ", " + spoken(controls::Role::A2Prime, t.label13) +
+                           ", " + spoken(controls::Role::B2Prime, t.label14);
     return result;
 }
 

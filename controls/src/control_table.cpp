@@ -54,7 +54,7 @@ constexpr Control Button(Role role, std::string_view name, Twips place, std::str
 // field and button above all labels and outlines.
 constexpr Control kControls[] = {
     {.role = Role::Caption, .name = "Label8(4)", .kind = Kind::Label, .place = {3720, 120, 2100, 480},
-     .caption = "Quorvel程序", .points = 18, .ground = Ground::Green, .centred = true},
+     .caption = kTitle, .points = 18, .ground = Ground::Green, .centred = true},
 
     Caption("Label8(2)", {4680, 960, 150, 285}, "m", 14.25),
     Caption("Label8(3)", {8280, 960, 150, 285}, "m", 14.25),

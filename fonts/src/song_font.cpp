@@ -22,10 +22,7 @@ const QStringList& SongFaces() {
 }
 
 // The installed family that stands for 宋体, looked up once. Asked for a family it lacks, the
-// font system would run its substitution and a fallback sort again for every size. Found in
-// the plain list rather than registered as substitutes: the font database may still be being
-// filled on another thread (see app/), and Qt does not document changing its substitution
-// table as safe while that happens.
+// font system would run its substitution and a fallback sort again for every size.
 QString SongFamily() {
     static const QString family = [] {
         // The plain list: hasFamily would also run the font system's alias resolution.

@@ -1,6 +1,7 @@
 #include "record/check_sheet.h"
 
 #include "controls/control_table.h"
+#include "record/record_texts.h"
 
 namespace record {
 
@@ -8,7 +9,7 @@ CheckSheet MakeCheckSheet(const calc::CheckRecord& record, const calc::HeightDif
                           std::string_view verdict, std::string_view pressedAt,
                           std::string_view pressedStamp, std::string_view decimalSeparator) {
     CheckSheet sheet;
-    sheet.title = "水准仪i角检校记录";
+    sheet.title = texts::kTitle;
     sheet.pressedAt = pressedAt;
     // A second check must not propose the first one's file.
     sheet.documentName = sheet.title + "-" + std::string(pressedStamp);

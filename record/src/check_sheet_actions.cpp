@@ -10,6 +10,7 @@
 
 #include "record/check_sheet_clipboard.h"
 #include "record/print_dialog.h"
+#include "record/record_texts.h"
 
 namespace record {
 
@@ -25,8 +26,8 @@ CheckSheetActions::CheckSheetActions(QWidget& window, const QList<QWidget*>& fie
     : QObject(&window), window_(window), tell_(std::move(tell)) {
     window.installEventFilter(this);
     for (QWidget* field : fields) field->installEventFilter(this);
-    const auto action = [&](const char* name, const char* text, QKeySequence shortcut, void (CheckSheetActions::*run)()) {
-        auto* a = new QAction(QString::fromUtf8(text), &window_);
+    const auto action = [&](const char* name, const QString& text, QKeySequence shortcut, void (CheckSheetActions::*run)()) {
+        auto* a = new QAction(text, &window_);
         a->setObjectName(QString::fromUtf8(name));
         a->setShortcut(shortcut);
         a->setShortcutContext(Qt::WindowShortcut);  // the fields included
@@ -35,8 +36,8 @@ CheckSheetActions::CheckSheetActions(QWidget& window, const QList<QWidget*>& fie
         window_.addAction(a);
         return a;
     };
-    copy_ = action("copyCheckSheet", "复制检校记录", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &CheckSheetActions::Copy);
-    print_ = action("printCheckSheet", "打印检校记录...", QKeySequence(Qt::CTRL | Qt::Key_P), &CheckSheetActions::Print);
+    copy_ = action("copyCheckSheet", QStringLiteral("复制检校记录"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &CheckSheetActions::Copy);
+    print_ = action("printCheckSheet", QString::fromUtf8(texts::kPrint) + QStringLiteral("..."), QKeySequence(Qt::CTRL | Qt::Key_P), &CheckSheetActions::Print);
 }
 
 void CheckSheetActions::Keep(CheckSheet sheet) {
@@ -86,7 +87,7 @@ void CheckSheetActions::Copy() {
 void CheckSheetActions::Print() {
     if (!sheet_) return;
     const PrintResult result = PrintWithDialog(window_, *sheet_);
-    if (result.outcome == PrintOutcome::Failed) tell_(QStringLiteral("无法打印：") + result.reason, QStringLiteral("打印检校记录"));
+    if (result.outcome == PrintOutcome::Failed) tell_(QStringLiteral("无法打印：") + result.reason, QString::fromUtf8(texts::kPrint));
 }
 
 }  // namespace record

@@ -2,6 +2,8 @@
 
 #include <QMimeData>
 
+#include "record/record_texts.h"
+
 namespace record {
 
 namespace {
@@ -13,14 +15,14 @@ QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 QList<QStringList> CheckSheetCells(const CheckSheet& sheet) {
     QList<QStringList> lines;
     lines.append({Utf8(sheet.title)});
-    lines.append({QStringLiteral("日期"), Utf8(sheet.pressedAt)});
+    lines.append({QString::fromUtf8(texts::kDate), Utf8(sheet.pressedAt)});
     for (const CheckSheetRow& row : sheet.values) {
         QStringList cells = {Utf8(row.item), Utf8(row.value)};
         if (!row.unit.empty()) cells << Utf8(row.unit);
         lines.append(cells);
     }
-    lines.append({QStringLiteral("结论"), Utf8(sheet.verdict)});
-    lines.append({QStringLiteral("公式"), Utf8(sheet.formula)});
+    lines.append({QString::fromUtf8(texts::kVerdict), Utf8(sheet.verdict)});
+    lines.append({QString::fromUtf8(texts::kFormula), Utf8(sheet.formula)});
     return lines;
 }
 

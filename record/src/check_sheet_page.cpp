@@ -7,6 +7,7 @@
 #include <QPrinter>
 
 #include "fonts/song_font.h"
+#include "record/record_texts.h"
 
 namespace record {
 
@@ -62,6 +63,9 @@ private:
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
+// A line's label as the page writes it, before a colon.
+QString Labelled(const char* label) { return QString::fromUtf8(label) + u'：'; }
+
 }  // namespace
 
 void SetUpCheckSheetPrinter(QPrinter& printer, const CheckSheet& sheet) {
@@ -83,7 +87,7 @@ void DrawCheckSheet(QPainter& painter, const QPrinter& printer, const CheckSheet
     y += page::kTitleHeight + page::kGap;
 
     painter.setFont(fonts::SongFont(page::kTextPoints, false, fonts::Coverage::EveryLocale));
-    s.Text(0, y, width, page::kLineHeight, QStringLiteral("检校日期：") + Utf8(sheet.pressedAt));
+    s.Text(0, y, width, page::kLineHeight, QStringLiteral("检校") + Labelled(texts::kDate) + Utf8(sheet.pressedAt));
     y += page::kLineHeight;
     const double next = s.FillIn(0, y, QStringLiteral("仪器型号："));
     s.FillIn(next, y, QStringLiteral("仪器编号："));
@@ -104,16 +108,16 @@ void DrawCheckSheet(QPainter& painter, const QPrinter& printer, const CheckSheet
     for (const CheckSheetRow& r : sheet.values) row(Utf8(r.item), Utf8(r.value), Utf8(r.unit));
     y += page::kGap;
 
-    s.Text(0, y, width, page::kLineHeight, QStringLiteral("结论：") + Utf8(sheet.verdict));
+    s.Text(0, y, width, page::kLineHeight, Labelled(texts::kVerdict) + Utf8(sheet.verdict));
     y += page::kLineHeight;
-    s.Text(0, y, width, page::kLineHeight, QStringLiteral("公式：") + Utf8(sheet.formula));
+    s.Text(0, y, width, page::kLineHeight, Labelled(texts::kFormula) + Utf8(sheet.formula));
     y += page::kLineHeight + 2 * page::kGap;
 
     for (const char* who : {"观测者：", "记录者："}) {
         s.FillIn(0, y, QString::fromUtf8(who));
         y += page::kLineHeight + page::kGap;
     }
-    s.FillIn(s.FillIn(0, y, QStringLiteral("检查者：")), y, QStringLiteral("日期："));
+    s.FillIn(s.FillIn(0, y, QStringLiteral("检查者：")), y, Labelled(texts::kDate));
 }
 
 }  // namespace record

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "record/check_sheet_page.h"
+#include "record/record_texts.h"
 
 namespace record {
 
@@ -49,7 +50,7 @@ PrintResult PrintWithDialog(QWidget& parent, const CheckSheet& sheet) {
     QPrinter printer(QPrinter::HighResolution);
     SetUpCheckSheetPrinter(printer, sheet);
     QPrintDialog dialog(&printer, &parent);
-    dialog.setWindowTitle(QStringLiteral("打印检校记录"));
+    dialog.setWindowTitle(QString::fromUtf8(texts::kPrint));
     dialog.setMinMax(1, 1);
     if (dialog.exec() != QDialog::Accepted) return {PrintOutcome::Cancelled, {}};
     return PrintOn(printer, sheet);

@@ -138,7 +138,7 @@ step "Space on Calculate:" key space
 other_window "$app" "$window" >/dev/null || fail "no verdict box appeared"
 hear " 合格\."
 hear "确定 按钮"
-hear "^i角 6\.9秒, 检校值 a2′ 1486, b2′ 1470"
+hear "^i角 6\.9秒, 检校值a2' 1486, 检校值b2' 1470"
 step "Return closes the box:" key Return
 refocus
 hear "^计算 按钮"

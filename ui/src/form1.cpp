@@ -45,7 +45,7 @@ QRect Place(const Control& c) { return TwipsRect(c.place.left, c.place.top, c.pl
 Form1::Form1(QWidget* parent) : QWidget(parent) {
     const WindowPictures pictures = ReadWindowPictures();
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Quorvel程序"));
+    setWindowTitle(Text(controls::kTitle));
     setWindowIcon(IconOf(pictures.window));
     colours::FollowScheme(*this);
     setAutoFillBackground(true);
@@ -72,13 +72,9 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 
 void Form1::CreateControls(const WindowPictures& pictures) {
     // The table lists labels and outlines first, then the fields and buttons, and creation
-    // order is stacking order. Fonts come after the labels where they can: at start-up the
-    // font database is still being filled on another thread (see app/), and whatever needs
-    // no font is done in the meantime.
+    // order is stacking order.
     const QIcon calculatePicture = IconOf(pictures.calculate);
     const QIcon clockPicture = IconOf(pictures.clock);
-    struct PendingFont { QLabel* label; const Control* control; };
-    std::vector<PendingFont> pendingFonts;
     std::vector<std::pair<QWidget*, const Control*>> named;  // told to screen readers last
     const auto keep = [&](QWidget* widget, const Control& c) {
         widget->setObjectName(Text(c.name));
@@ -87,6 +83,7 @@ void Form1::CreateControls(const WindowPictures& pictures) {
         if (!c.accessibleName.empty()) named.emplace_back(widget, &c);
     };
 
+    setFont(fonts::SongFont(controls::kWindowPoints));
     for (const Control& c : controls::Controls()) {
         if (c.kind == Kind::Label) {
             auto* l = new QLabel(Text(c.caption), this);
@@ -96,18 +93,13 @@ void Form1::CreateControls(const WindowPictures& pictures) {
             l->setAlignment((c.centred ? Qt::AlignHCenter : Qt::AlignLeft) | (c.autoSize ? Qt::AlignTop : Qt::AlignBottom));
             colours::PaintLabel(*l, c.ink, c.ground);
             keep(l, c);
-            pendingFonts.push_back({l, &c});
+            // The labels that start empty show what the program writes, in any locale's digits.
+            const fonts::Coverage coverage = c.caption.empty() ? fonts::Coverage::EveryLocale : fonts::Coverage::Captions;
+            l->setFont(fonts::SongFont(c.points, c.emphasised, coverage));
+            SetAutoSize(*l, c.autoSize);
         } else if (c.kind == Kind::Outline) {
             keep(new RoundedOutline(this), c);
         }
-    }
-
-    setFont(fonts::SongFont(controls::kWindowPoints));
-    for (const PendingFont& f : pendingFonts) {
-        // The labels that start empty show what the program writes, in any locale's digits.
-        const fonts::Coverage coverage = f.control->caption.empty() ? fonts::Coverage::EveryLocale : fonts::Coverage::Captions;
-        f.label->setFont(fonts::SongFont(f.control->points, f.control->emphasised, coverage));
-        SetAutoSize(*f.label, f.control->autoSize);
     }
 
     for (const Control& c : controls::Controls()) {

@@ -9,9 +9,8 @@ namespace ui {
 
 namespace {
 
-// Only the sizes the window draws are read; the large ones belong to the installed icon
-// theme. They are read as the PNGs they are: asked to guess, Qt would load every image
-// plugin installed on the machine to look at them.
+// The sizes built in (ui/CMakeLists.txt). They are read as the PNGs they are: asked to guess,
+// Qt would load every image plugin installed on the machine to look at them.
 QList<QImage> Read(const char* stem, std::initializer_list<int> sizes) {
     QList<QImage> images;
     for (int size : sizes) {
@@ -25,7 +24,8 @@ QList<QImage> Read(const char* stem, std::initializer_list<int> sizes) {
 }  // namespace
 
 WindowPictures ReadWindowPictures() {
-    return {Read("quorvel", {16, 24, 32, 48, 64}), Read("calculate", {32, 64}), Read("clock", {32, 64})};
+    return {Read("quorvel", {QUORVEL_WINDOW_ICON_SIZES}), Read("calculate", {QUORVEL_BUTTON_PICTURE_SIZES}),
+            Read("clock", {QUORVEL_BUTTON_PICTURE_SIZES})};
 }
 
 QIcon IconOf(const QList<QImage>& images) {

@@ -33,8 +33,8 @@ struct CalculateResult {
     CheckMessage message;
     std::optional<ResultTexts> texts;  // absent when the check was refused
     calc::HeightDiffs heightDiffs;     // of a completed check, for its record
-    // The results in words, for a screen reader to say with the verdict ("i角 6.9秒, 检校值
-    // a2′ 1486, b2′ 1470"); empty when the check was refused.
+    // The results in words, under the names screen readers know their labels by, to be said
+    // with the verdict ("i角 6.9秒, 检校值a2' 1486, 检校值b2' 1470"); empty when refused.
     std::string spokenResults;
 };
 

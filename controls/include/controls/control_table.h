@@ -46,6 +46,9 @@ struct Twips {
 
 inline constexpr double kWindowPoints = 9;
 
+// The window's title, which its top caption shows too (set in CMakeLists.txt).
+inline constexpr std::string_view kTitle = QUORVEL_TITLE;
+
 struct Control {
     Role role;
     std::string_view name;  // the name the window's behaviour is written in

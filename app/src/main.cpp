@@ -1,14 +1,12 @@
 #include <QApplication>
 
-#include "application.h"
+#include "app/application.h"
 #include "ui/form1.h"
-#include "ui/qt_translation.h"
 
 // Hands control to Qt: the one window is created (its Load runs), shown with the focus in
 // the first field, and the event loop runs until the window closes or Close is pressed.
 int main(int argc, char* argv[]) {
-    app::Application application(argc > 0 ? argv[0] : nullptr);
-    ui::InstallQtTranslation();  // before any widget, so none has to be told of a new language
+    const app::Application application(argc > 0 ? argv[0] : nullptr);
     ui::Form1 form;
     form.show();
     form.activateWindow();

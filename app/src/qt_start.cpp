@@ -1,4 +1,4 @@
-#include "qt_start.h"
+#include "app/qt_start.h"
 
 #include <QByteArray>
 #include <QString>
