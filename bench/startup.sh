@@ -26,7 +26,7 @@ export DISPLAY=$xvfb_display LANG=zh_CN.UTF-8 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DI
 
 measure() {  # title program [file] -> appends "ms kib" to the file (default: the title)
   local line
-  line=$("$build/bench/first_paint" "$1" "$2") || { echo "no paint from $2" >&2; exit 1; }
+  line=$("$build/tools/checks/first_paint" "$1" "$2") || { echo "no paint from $2" >&2; exit 1; }
   echo "$line" | awk '{ print $1, $2 }' >> "$work/${3:-$1}"
 }
 baseline=${QUORVEL_BENCH_BASELINE:-}

@@ -32,7 +32,7 @@ bash tools/windows/wine-prefix.sh "$build/wine"
 printf '[Paths]\r\nPrefix = %s\r\nTranslations = %s\r\n' "$(sed 's|^|Z:|' <<<"$qt")" \
   "Z:/usr/share/qt6/translations" > "$build/qt.conf"
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DQUORVEL_FIND_ROOTS="$qt;$gtest" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$build/wine-run" \

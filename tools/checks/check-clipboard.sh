@@ -8,12 +8,7 @@ cd "$(dirname "$0")/../.."
 source tools/checks/x-session.sh
 bash tools/setup/setup-deps.sh --only xvfb xdotool xclip
 program=${QUORVEL_PROGRAM:-build/app/quorvel}
-work=$(mktemp -d)
-xvfb= app=
-cleanup() { [ -n "$app" ] && kill "$app" 2>/dev/null; [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
-
-start_xvfb "$work"
+start_session
 export DISPLAY=$xvfb_display
 
 # Nothing here needs a session bus; without this, Qt's D-Bus parts would autolaunch one

@@ -17,15 +17,7 @@ if [ "${1:-}" != --inside ]; then
   exec timeout --kill-after=10 180 dbus-run-session -- bash "$0" --inside
 fi
 
-work=$(mktemp -d)
-xvfb= app= orca= speechd=
-cleanup() {
-  for pid in $app $orca $speechd $xvfb; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-start_xvfb "$work"
+start_session
 export DISPLAY=$xvfb_display
 # Orca's own words in Chinese; no generated locale is needed for its messages.
 export LANGUAGE=zh_CN LC_ALL=C.UTF-8 HOME=$work XDG_RUNTIME_DIR=$work
@@ -42,7 +34,7 @@ cp -r /etc/speech-dispatcher "$work/speechd-conf"
 echo 'AudioOutputMethod "alsa"' >>"$work/speechd-conf/speechd.conf"
 printf 'pcm.!default { type null }\n' >"$work/.asoundrc"
 speech-dispatcher -s -t 0 -c unix_socket -S "$work/speechd.sock" -L "$work" -C "$work/speechd-conf" >/dev/null 2>&1 &
-speechd=$!
+end_at_exit $!
 for _ in $(seq 50); do [ -S "$work/speechd.sock" ] && break; sleep 0.1; done
 
 log=$work/orca.log
@@ -61,7 +53,7 @@ builtins.open = open_log_by_line
 sys.argv = ["orca", "--replace", "-u", prefs, "--debug-file", log]
 runpy.run_path("/usr/bin/orca", run_name="__main__")
 PY
-orca=$!
+end_at_exit $!
 for _ in $(seq 200); do grep -q "ORCA: Starting ATSPI registry" "$log" 2>/dev/null && break; sleep 0.1; done
 
 # What Orca said from line $1 of its log on, one utterance a line.
@@ -107,6 +99,7 @@ step "The window opens, the focus in D1:"
 # Qt warns at every key that Orca answered late: its output is shown only when the check fails.
 env -u LC_ALL LANG=zh_CN.UTF-8 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" 2>"$work/program.log" &
 app=$!
+end_at_exit "$app"
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quorvel' | head -n 1)
 hear "^仪器距近标尺距离D1 "
 hear "^单位：米，例如：5"

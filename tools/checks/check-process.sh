@@ -7,14 +7,12 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/checks/x-session.sh
 bash tools/setup/setup-deps.sh qt6-wayland xdotool imagemagick dbus-bin dbus-daemon at-spi2-core python3-pyatspi
-program=$PWD/build/app/quorvel
+program=$(realpath "${QUORVEL_PROGRAM:-build/app/quorvel}")
 test -x "$program"
-work=$(mktemp -d)
+start_session
+display=$xvfb_display
 home=$work/home
 mkdir -m 700 "$home" "$work/runtime"
-xvfb=
-cleanup() { [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
 fail() { echo "check-process: $*" >&2; exit 1; }
 
 # A clean environment: nothing of the caller's session (bus, display, caches) leaks in.
@@ -39,9 +37,6 @@ status=0
 "${clean_env[@]}" QT_QPA_PLATFORM=offscreen timeout 3 "$program" >/dev/null 2>&1 || status=$?
 [ "$status" -eq 124 ] || fail "with QT_QPA_PLATFORM=offscreen it ended with status $status instead of running"
 echo "QT_QPA_PLATFORM=offscreen -> runs"
-
-start_xvfb "$work"
-display=$xvfb_display
 
 # Starts the program (any extra environment first, then "--" and its arguments), waits for
 # its window and leaves the window's id in $window and the process in $pid.

@@ -15,15 +15,7 @@ if [ "${1:-}" != --inside ]; then
   exec dbus-run-session -- bash "$0" --inside
 fi
 
-work=$(mktemp -d)
-xvfb= app=
-cleanup() {
-  for pid in $app $xvfb; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-start_xvfb "$work"
+start_session
 export DISPLAY=$xvfb_display
 
 # Asking for the AT-SPI bus's address starts it (D-Bus activation); it ends with the session.
@@ -34,6 +26,7 @@ done
 
 LANG=zh_CN.UTF-8 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
 app=$!
+end_at_exit "$app"
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quorvel' | head -n 1)
 
 # A listener hears what a reader watching the window would: the text-change events.

@@ -1,30 +1,23 @@
 #!/usr/bin/env bash
 # The desktop entry promises StartupNotify=true: proves that the program ends the launch
-# feedback itself on X11 (the "remove" message for DESKTOP_STARTUP_ID, seen by
-# build-bench/bench/startup_notice) and on Wayland (xdg_activation_v1.activate with
+# feedback itself on X11 (the "remove" message for DESKTOP_STARTUP_ID, seen by the probe
+# startup_notice, built beside this script into build/tools/checks/ or where
+# QUORVEL_STARTUP_NOTICE says) and on Wayland (xdg_activation_v1.activate with
 # XDG_ACTIVATION_TOKEN, seen in the protocol trace under a headless sway, which offers that
 # protocol where weston 10 does not).
-#   tools/checks/check-startup-notify.sh [program]        (default /usr/bin/quorvel)
+#   tools/checks/check-startup-notify.sh [program]        (default build/app/quorvel)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/checks/x-session.sh
-program=$(realpath "${1:-/usr/bin/quorvel}")
+program=$(realpath "${1:-build/app/quorvel}")
 bash tools/setup/setup-deps.sh xvfb dbus sway
-work=$(mktemp -d)
+probe=$(realpath "${QUORVEL_STARTUP_NOTICE:-build/tools/checks/startup_notice}")
+start_session
 chmod 755 "$work"
-xvfb=
-sway=
-cleanup() {
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  [ -n "$sway" ] && kill "$sway" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 echo "== X11"
-start_xvfb "$work"
 notice=$(DISPLAY=$xvfb_display LANG=C.UTF-8 timeout 60 \
-  dbus-run-session -- build-bench/bench/startup_notice "quorvel-check-$$_TIME0" "$program" 2>/dev/null)
+  dbus-run-session -- "$probe" "quorvel-check-$$_TIME0" "$program" 2>/dev/null)
 echo "the program sent '$notice'"
 
 echo "== Wayland"
@@ -39,7 +32,7 @@ chmod 644 "$work/sway.conf"
 session=(env HOME="$runtime" XDG_RUNTIME_DIR="$runtime")
 "${as_user[@]}" "${session[@]}" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
   sway -c "$work/sway.conf" >"$work/sway.log" 2>&1 &
-sway=$!
+end_at_exit $!
 socket=
 for _ in $(seq 100); do
   socket=$(find "$runtime" -maxdepth 1 -name 'wayland-[0-9]*' ! -name '*.lock' -printf '%f\n' | head -n 1)

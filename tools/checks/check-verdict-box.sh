@@ -17,12 +17,7 @@ presses=${1:-60}
 gap=${2:-0.2}
 how=${3:-click}
 program=${QUORVEL_PROGRAM:-build/app/quorvel}
-work=$(mktemp -d)
-xvfb= app=
-cleanup() { [ -n "$app" ] && kill "$app" 2>/dev/null; [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
-
-start_xvfb "$work"
+start_session
 export DISPLAY=$xvfb_display
 start_window DBUS_SESSION_BUS_ADDRESS=disabled:
 root=$(xdotool search --maxdepth 0 '' 2>/dev/null | head -n 1 || true)

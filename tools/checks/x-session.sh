@@ -1,5 +1,22 @@
 # What the scripts that run the window under Xvfb share; sourced, not run.
 
+# A check's own session: a scratch folder (work) and an Xvfb of its own (xvfb, xvfb_display),
+# and at exit, however the check ends, every process it named with end_at_exit (the window,
+# Xvfb among them) is stopped, the last started first, and the folder removed.
+start_session() {
+  work=$(mktemp -d)
+  session_pids=()
+  trap end_session EXIT
+  start_xvfb "$work"
+  end_at_exit "$xvfb"
+}
+end_at_exit() { session_pids=("$@" "${session_pids[@]}"); }
+end_session() {
+  local pid
+  for pid in "${session_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+
 # Starts an Xvfb of our own on a display it picks itself (others may run theirs at the same
 # time) and waits until it is ready: sets xvfb (its process) and xvfb_display (":N"). dir is
 # a scratch folder of the caller's; the caller stops $xvfb.
@@ -18,6 +35,7 @@ start_xvfb() {
 start_window() {
   env LANG=zh_CN.UTF-8 QT_QPA_PLATFORM=xcb "$@" "$program" &
   app=$!
+  if declare -p session_pids >/dev/null 2>&1; then end_at_exit "$app"; fi
   window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quorvel' | head -n 1)
   [ -n "$window" ] || { echo "the window did not appear" >&2; return 1; }
 }
