@@ -16,11 +16,7 @@ fi
 pairs=${1:-20}
 build=${QUORVEL_BENCH_BUILD:-build-bench}
 program=${QUORVEL_BENCH_PROGRAM:-$build/app/quorvel}
-work=$(mktemp -d)
-
-xvfb=
-trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-start_xvfb "$work"
+start_session
 mkdir -m 700 "$work/runtime"
 export DISPLAY=$xvfb_display LANG=zh_CN.UTF-8 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
 

@@ -10,18 +10,12 @@ source tools/checks/x-session.sh
 out=${1:-docs/screenshot.png}
 scheme=${2:-}
 program=${QUORVEL_PROGRAM:-build/app/quorvel}
-work=$(mktemp -d)
-
-xvfb=
-app=
-config=
-trap '[ -n "$app" ] && kill "$app" 2>/dev/null; [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"; [ -z "$config" ] || rm -rf "$config"' EXIT
-start_xvfb "$work"
+start_session
 export DISPLAY=$xvfb_display
 
 theme=()
 if [ -n "$scheme" ]; then
-  config=$(mktemp -d)
+  config=$work/config
   mkdir -p "$config/qt6ct"
   printf '[Appearance]\ncolor_scheme_path=%s\ncustom_palette=true\nstyle=Fusion\n' "$(realpath "$scheme")" >"$config/qt6ct/qt6ct.conf"
   theme=(env XDG_CONFIG_HOME="$config" QT_QPA_PLATFORMTHEME=qt6ct)
@@ -29,6 +23,7 @@ fi
 
 LANG=zh_CN.UTF-8 QT_QPA_PLATFORM=xcb "${theme[@]}" "$program" &
 app=$!
+end_at_exit "$app"
 # xdotool's name patterns do not match CJK text, so windows are found by the ASCII part of
 # the title and by the process.
 window=$(xdotool search --sync --onlyvisible --name '^Quorvel' | head -n 1)

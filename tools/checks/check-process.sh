@@ -2,7 +2,8 @@
 # Proves how the program meets its surroundings: without a Wayland display it says so in one
 # line and exits with status 1 (tests/program_start_test.cpp does X); it ignores every command-line argument, Qt's own options included;
 # started with no session bus and an empty HOME it leaves no process and no file behind; and
-# with a session bus a screen reader still finds its window. Needs build/ (tools/setup/build.sh).
+# with a session bus a screen reader still finds its window. Needs build/ (tools/setup/build.sh);
+# QUORVEL_PROGRAM picks another program.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/checks/x-session.sh

@@ -3,8 +3,8 @@
 # verdict box with Return from the X keyboard; fails at the first box that Return leaves open
 # and says where the keyboard focus was.
 #   tools/checks/check-verdict-box.sh [presses [seconds between presses [click|space]]]
-# (default 60 presses, 0.2 s apart, by mouse click). Needs build/ (tools/setup/build.sh);
-# QUORVEL_PROGRAM picks another program.
+# (default 60 presses, 0.2 s apart, by mouse click; the test suite makes 30). Needs build/
+# (tools/setup/build.sh); QUORVEL_PROGRAM picks another program.
 #
 # The pointer rests on Calculate, outside the box: with no window manager the X focus falls
 # back to the root window whenever a box closes, and keys then go to the window under the
