@@ -7,8 +7,10 @@ start_session() {
   work=$(mktemp -d)
   session_pids=()
   trap end_session EXIT
-  start_xvfb "$work"
+  local started=0
+  start_xvfb "$work" || started=$?
   end_at_exit "$xvfb"
+  return "$started"
 }
 end_at_exit() { session_pids=("$@" "${session_pids[@]}"); }
 end_session() {
