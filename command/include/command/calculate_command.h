@@ -38,9 +38,11 @@ struct CalculateResult {
     std::string spokenResults;
 };
 
-// fieldTexts in reading order: Text5, Text6, Text1, Text2, Text3, Text4.
+// fieldTexts in reading order: Text5, Text6, Text1, Text2, Text3, Text4. The check is held
+// to limitSeconds (see calc::RunCheck); the over-limit prompt names it ("i角>15,超限!").
 CalculateResult CalculateCommand(calc::CheckRecord& record,
                                  const std::array<std::string, 6>& fieldTexts,
-                                 std::string_view decimalSeparator);
+                                 std::string_view decimalSeparator,
+                                 int limitSeconds = calc::kDefaultLimitSeconds);
 
 }  // namespace command
