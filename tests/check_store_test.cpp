@@ -230,6 +230,8 @@ struct Spoilt {
     bool readableAfter;
 };
 
+void PrintTo(const Spoilt& spoilt, std::ostream* os) { *os << spoilt.name; }
+
 class SpoiltFileTest : public CheckStoreTest, public testing::WithParamInterface<Spoilt> {};
 
 TEST_P(SpoiltFileTest, SaveFailsAndKeepsWhatWasStored) {

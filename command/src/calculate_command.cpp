@@ -34,6 +34,7 @@ CalculateResult CalculateCommand(calc::CheckRecord& record,
     const calc::CheckOutcome outcome = calc::RunCheck(record, inputs, diffs, why, limitSeconds);
 
     CalculateResult result;
+    result.outcome = outcome;
     if (outcome == calc::CheckOutcome::DistanceMissing) {
         result.message = RefusalMessage(why);
         return result;

@@ -45,6 +45,11 @@ void CheckSheetActions::Keep(CheckSheet sheet) {
     print_->setEnabled(true);
 }
 
+void CheckSheetActions::AddToMenu(QAction* action) {
+    more_ << action;
+    if (menu_) menu_->addAction(action);
+}
+
 bool CheckSheetActions::eventFilter(QObject* watched, QEvent* event) {
     const bool field = watched != &window_;
     if (event->type() == QEvent::ContextMenu) {
@@ -70,6 +75,7 @@ void CheckSheetActions::ShowMenu(std::optional<QPoint> globalPosition) {
         menu_->setAccessibleName(QStringLiteral("检校记录"));
         menu_->addAction(copy_);
         menu_->addAction(print_);
+        menu_->addActions(more_);
     }
     if (!globalPosition) {  // from the keyboard: below the focused control
         const QWidget* focus = QApplication::focusWidget();

@@ -13,6 +13,8 @@
 #include "colours/scheme_colours.h"
 #include "command/calculate_command.h"
 #include "fonts/song_font.h"
+#include "history/check_store.h"
+#include "history/history_actions.h"
 #include "record/check_sheet.h"
 #include "record/check_sheet_actions.h"
 #include "ui/clock_text.h"
@@ -56,9 +58,14 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     SetTabOrder();
     QList<QWidget*> fields;
     for (Role role : controls::kInputs) fields << Field(role);
-    checkSheet_ = new record::CheckSheetActions(*this, fields, [this](const QString& prompt, const QString& title) {
+    const auto tell = [this](const QString& prompt, const QString& title) {
         ShowMessageBox(*this, {prompt.toStdString(), title.toStdString(), command::IconStyle::Error});
-    });
+    };
+    checkSheet_ = new record::CheckSheetActions(*this, fields, tell);
+    history_ = new history::HistoryActions(*this, history::DefaultDatabasePath(), tell);
+    checkSheet_->AddToMenu(history_->SaveAction());
+    checkSheet_->AddToMenu(history_->HistoryAction());
+    details_ = history_->LastDetails().value_or(record::CheckDetails{});
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -167,6 +174,7 @@ void Form1::Command1_Click() {
                                                  DateAndClockText(QLocale(), pressed).toStdString(),
                                                  pressed.toString(QStringLiteral("yyyy-MM-dd-HHmmss")).toStdString(),
                                                  separator));
+        history_->Keep({0, pressed, record_, result.heightDiffs, result.outcome == calc::CheckOutcome::OverLimit, details_});
     }
     ShowMessageBox(*this, result.message, result.spokenResults);
 }

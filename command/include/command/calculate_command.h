@@ -31,6 +31,7 @@ struct CheckMessage {
 
 struct CalculateResult {
     CheckMessage message;
+    calc::CheckOutcome outcome = calc::CheckOutcome::DistanceMissing;  // DistanceMissing: refused
     std::optional<ResultTexts> texts;  // absent when the check was refused
     calc::HeightDiffs heightDiffs;     // of a completed check, for its record
     // The results in words, for a screen reader to say with the verdict ("i角 6.9秒, 检校值

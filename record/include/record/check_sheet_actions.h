@@ -29,6 +29,9 @@ public:
     // Replaces the record and enables Copy and Print.
     void Keep(CheckSheet sheet);
 
+    // Puts another of the window's actions on the menu, after those before it.
+    void AddToMenu(QAction* action);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -42,6 +45,7 @@ private:
     QAction* copy_ = nullptr;
     QAction* print_ = nullptr;
     QMenu* menu_ = nullptr;
+    QList<QAction*> more_;
     std::optional<CheckSheet> sheet_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "calc/check_record.h"
 #include "controls/control_table.h"
+#include "record/check_details.h"
 
 class QLabel;
 class QLineEdit;
@@ -12,6 +13,9 @@ class QTimer;
 
 namespace record {
 class CheckSheetActions;
+}
+namespace history {
+class HistoryActions;
 }
 
 namespace ui {
@@ -42,6 +46,8 @@ private:
 
     calc::CheckRecord record_;
     record::CheckSheetActions* checkSheet_ = nullptr;  // copy and print of the last completed check
+    history::HistoryActions* history_ = nullptr;        // its save, and the saved checks
+    record::CheckDetails details_;                      // the session's, first those of the last save
 
     // Each control of a role, as the table of controls made it; named there ("Text5").
     std::array<QWidget*, controls::kRoleCount> byRole_{};
