@@ -311,6 +311,44 @@ private slots:
         for (const QColor& ink : {inks.over, inks.within, inks.bandEdge, inks.text})
             QVERIFY2(colours::ContrastRatio(ink, inks.ground) >= 3.0, qPrintable(ink.name()));
     }
+
+    // A year of monthly checks of one level that drifts until it is adjusted, as the window
+    // paints it on the screen (at the screen's pixel ratio). QUORVEL_HISTORY_PNG names a file
+    // to keep the window's picture in (tools/render-history-window.sh).
+    void aYearOfDriftOnTheScreen() {
+        const float drift[] = {3.2f, 4.1f, 5.0f, 6.3f, 7.7f, 9.0f, 10.8f, 12.5f, 14.9f, 17.2f, 20.4f, 2.1f};
+        {
+            history::CheckStore store(DatabasePath());
+            for (int month = 0; month < 12; ++month) {
+                history::StoredCheck c = Check("S-1024", drift[month], QDateTime(QDate(2026, month + 1, 10), QTime(9, 30)));
+                c.details.observer = month % 2 ? "李明" : "王芳";
+                QVERIFY(store.Save(c));
+            }
+            QVERIFY(store.Save(Check("S-0831", -4.5f, kStart)));
+            QVERIFY(store.Save(Check("T-2207", 8.8f, kStart)));
+        }
+        history::CheckStore store(DatabasePath());
+        history::HistoryWindow window(store);
+        window.resize(900, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Child<QListWidget>(window, "instruments")->setCurrentRow(1);
+        QCOMPARE(window.ShownChecks().size(), std::size_t(12));
+        QTest::qWait(50);
+
+        auto* plot = window.findChild<history::DriftPlot*>();
+        const QImage image = plot->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        std::vector<history::DriftPoint> points;
+        for (const history::StoredCheck& c : window.ShownChecks()) points.push_back({c.checkedAt, c.record.iAngle, c.overLimit});
+        const history::DriftLayout layout(QRectF(plot->rect()), points, 20, QFontMetricsF(plot->font()).height());
+        const history::DriftInks inks = history::DriftInksOf(plot->palette());
+        QCOMPARE(image.pixelColor((layout.Place(points[1]) * ratio).toPoint()), inks.over);  // November, 20.4
+        QCOMPARE(image.pixelColor((layout.Place(points[0]) * ratio).toPoint()), inks.within);
+
+        if (const QString png = qEnvironmentVariable("QUORVEL_HISTORY_PNG"); !png.isEmpty())
+            QVERIFY(window.grab().save(png));
+    }
 };
 
 QTEST_MAIN(HistoryWindowTest)
