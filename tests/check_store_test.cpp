@@ -15,7 +15,10 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#if !defined(_WIN32)
+#include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include "history/check_store.h"
 
@@ -87,10 +90,14 @@ int Count(const QString& path) { return Raw(path).Value(QStringLiteral("SELECT c
 // The test program again, as a second program saving into the same file.
 int RunChild(const QStringList& arguments, bool asNobody = false) {
     QProcess child;
+#if !defined(_WIN32)
     if (asNobody)
         child.setChildProcessModifier([] {
             if (setgid(65534) != 0 || setuid(65534) != 0) _exit(90);
         });
+#else
+    (void)asNobody;
+#endif
     child.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--child")} + arguments);
     if (!child.waitForFinished(60000)) {
         child.kill();
@@ -289,13 +296,16 @@ INSTANTIATE_TEST_SUITE_P(
         Spoilt{"read-only", StoreProblem::ReadOnly,
                [](CheckStore&, const QString& path) {
                    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+                   bool root = false;
+#if !defined(_WIN32)
                    // root writes any file: the saving program is then another user, who may
                    // make files in the folder but not write this one
-                   const bool root = geteuid() == 0;
-                   if (root && (chown(QFileInfo(path).absolutePath().toLocal8Bit().constData(), 65534, 65534) != 0 ||
-                                chmod(QFileInfo(path).absolutePath().toLocal8Bit().constData(), 0755) != 0 ||
-                                chmod(QFileInfo(path).absolutePath().section(u'/', 0, -2).toLocal8Bit().constData(), 0755) != 0))
+                   root = geteuid() == 0;
+                   const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+                   const QByteArray above = QFile::encodeName(QFileInfo(QFileInfo(path).absolutePath()).absolutePath());
+                   if (root && (chown(folder.constData(), 65534, 65534) != 0 || chmod(above.constData(), 0755) != 0))
                        return StoreProblem::Other;
+#endif
                    return StoreProblem(RunChild({QStringLiteral("save"), path, QStringLiteral("1")}, root));
                },
                true},

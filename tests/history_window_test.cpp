@@ -19,8 +19,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#if defined(Q_OS_UNIX)
 #include <sys/resource.h>
 #include <sys/stat.h>
+#endif
 
 #include "colours/readable_ink.h"
 #include "history/check_store.h"
@@ -255,6 +257,9 @@ private slots:
     // Export never opens a pipe (which would block until a reader comes) and never spoils
     // the file it replaces.
     void aFailedExportKeepsTheOldFile() {
+#if !defined(Q_OS_UNIX)
+        QSKIP("needs POSIX pipes and file size limits");
+#else
         {
             history::CheckStore store(DatabasePath());
             for (int i = 0; i < 50; ++i) QVERIFY(store.Save(Check("1024", float(i), kStart.addDays(i))));
@@ -282,6 +287,7 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("the old export\n"));
         QCOMPARE(QDir(data_->path()).entryList({QStringLiteral("old.csv*")}, QDir::Files | QDir::Hidden), QStringList{"old.csv"});
+#endif
     }
 
     // Rendered at twice the pixels: inside the band its tint, on a check over its limit the
