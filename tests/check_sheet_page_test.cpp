@@ -34,11 +34,20 @@ QString Run(const QString& program, const QStringList& arguments) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-record::CheckSheet SheetFor(const std::array<std::string, 6>& fields) {
+record::CheckSheet SheetFor(const std::array<std::string, 6>& fields, const record::CheckDetails& details = {}) {
     calc::CheckRecord record;
-    const command::CalculateResult result = command::CalculateCommand(record, fields, ".");
+    const command::CalculateResult result = command::CalculateCommand(record, fields, ".", details.limitSeconds);
     if (!result.texts) qFatal("the check was refused");
-    return record::MakeCheckSheet(record, result.heightDiffs, result.message.prompt, "2026/12/22 09:41:07", "2026-12-22-094107", ".");
+    return record::MakeCheckSheet(record, result.heightDiffs, result.message.prompt, "2026/12/22 09:41:07",
+                                  "2026-12-22-094107", ".", details);
+}
+
+// The seven detail texts in the dialog's order; none at all for a session that gave none.
+record::CheckDetails DetailsOf(const QStringList& texts, int limit) {
+    record::CheckDetails details;
+    for (int i = 0; i < texts.size(); ++i) details.*record::kDetailTexts[std::size_t(i)].member = texts[i].toStdString();
+    details.limitSeconds = limit;
+    return details;
 }
 
 }  // namespace
@@ -49,17 +58,28 @@ class CheckSheetPageTest : public QObject {
 private slots:
     void printsOneA4PageWithEveryValue_data() {
         QTest::addColumn<QStringList>("fields");
-        QTest::newRow("worked example") << QStringList{"5", "45", "1455", "1440", "1488", "1470"};
-        QTest::newRow("long values") << QStringList{"0.0001", "45000", "-1455.123", "1440.777", "99999.99", "-0.0007"};
+        QTest::addColumn<QStringList>("details");
+        QTest::addColumn<int>("limit");
+        const QStringList worked = {"5", "45", "1455", "1440", "1488", "1470"};
+        QTest::newRow("worked example") << worked << QStringList{} << 20;
+        QTest::newRow("long values") << QStringList{"0.0001", "45000", "-1455.123", "1440.777", "99999.99", "-0.0007"}
+                                     << QStringList{} << 20;
+        QTest::newRow("details") << QStringList{"1", "40.5", "1455", "1440", "1491", "1470"}
+                                 << QStringList{"DS3", "SN-0815", "王工", "李明", "张强", "晴", "清晰"} << 15;
+        QTest::newRow("some details") << worked << QStringList{"", "", "", "", "", "多云", ""} << 20;
+        const QString longest = QString(20, QChar(0x6D4B));  // 测, as many as a field holds
+        QTest::newRow("longest details") << worked << QStringList(7, longest) << 60;
     }
     void printsOneA4PageWithEveryValue() {
         QFETCH(QStringList, fields);
+        QFETCH(QStringList, details);
+        QFETCH(int, limit);
         const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
         const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
         if (pdftotext.isEmpty() || pdfinfo.isEmpty()) QSKIP("needs poppler-utils");
         std::array<std::string, 6> texts;
         for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = fields[int(i)].toStdString();
-        const record::CheckSheet sheet = SheetFor(texts);
+        const record::CheckSheet sheet = SheetFor(texts, DetailsOf(details, limit));
 
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("record.pdf"));
@@ -87,7 +107,21 @@ private slots:
         const QString text = Run(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         QStringList expected = {QString::fromStdString(sheet.title), QString::fromStdString(sheet.pressedAt),
                                 QString::fromStdString(sheet.verdict), QString::fromStdString(sheet.formula)};
-        for (const char* label : {"仪器型号", "仪器编号", "观测者", "记录者", "检查者", "日期"}) expected << QString::fromUtf8(label);
+        // Every detail's label, with its value where one was given; without details, none of
+        // the lines they add.
+        for (std::size_t i = 0; i < record::kDetailTexts.size(); ++i) {
+            const QString label = QString::fromUtf8(record::kDetailTexts[i].label) + u'：';
+            if (details.isEmpty()) {
+                if (i < 5) expected << label;
+                else QVERIFY2(!text.contains(label), qPrintable(text));
+            } else {
+                expected << label + QStringLiteral(" *") + QRegularExpression::escape(details[int(i)]);
+            }
+        }
+        expected << QStringLiteral("日期：");
+        const QString limitLine = QStringLiteral("i角限差：±%1秒").arg(limit);
+        if (details.isEmpty()) QVERIFY2(!text.contains(QStringLiteral("i角限差")), qPrintable(text));
+        else expected << limitLine;
         for (const record::CheckSheetRow& row : sheet.values) {
             const auto cell = [](const std::string& t) { return QRegularExpression::escape(QString::fromStdString(t)); };
             expected << cell(row.item) + QStringLiteral(" +") + cell(row.value) + QStringLiteral(" +") + cell(row.unit);

@@ -68,8 +68,9 @@ private:
         const QFont normal = painter_.font();
         QFont font = normal;
         const double natural = painter_.fontMetrics().horizontalAdvance(text) / scale_;
+        constexpr double kRoom = 0.95;  // for the advances' rounding to device pixels
         if (natural > width)
-            font.setPointSizeF(qMax(page::kSmallestPoints, normal.pointSizeF() * width / natural));
+            font.setPointSizeF(qMax(page::kSmallestPoints, normal.pointSizeF() * kRoom * width / natural));
         painter_.setFont(font);
         Text(left, top, width, page::kLineHeight,
              painter_.fontMetrics().elidedText(text, Qt::ElideRight, int(width * scale_)));

@@ -1,5 +1,6 @@
 #include "ui/form1.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include "accessibility/accessible_caption.h"
 #include "colours/scheme_colours.h"
 #include "command/calculate_command.h"
+#include "details/check_details_dialog.h"
 #include "fonts/song_font.h"
 #include "record/check_sheet.h"
 #include "record/check_sheet_actions.h"
@@ -59,6 +61,10 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     checkSheet_ = new record::CheckSheetActions(*this, fields, [this](const QString& prompt, const QString& title) {
         ShowMessageBox(*this, {prompt.toStdString(), title.toStdString(), command::IconStyle::Error});
     });
+    auto* details = new QAction(QStringLiteral("检校信息..."), this);
+    details->setObjectName(QStringLiteral("editCheckDetails"));
+    connect(details, &QAction::triggered, this, &Form1::EditCheckDetails);
+    checkSheet_->AddToMenu(details);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -158,7 +164,7 @@ void Form1::Command1_Click() {
     std::array<std::string, controls::kInputs.size()> fields;
     for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = Field(controls::kInputs[i])->text().toStdString();
     const std::string separator = QLocale().decimalPoint().toStdString();
-    const command::CalculateResult result = command::CalculateCommand(record_, fields, separator);
+    const command::CalculateResult result = command::CalculateCommand(record_, fields, separator, details_.limitSeconds);
     if (result.texts) {
         const auto texts = result.texts->InOrder();
         for (std::size_t i = 0; i < texts.size(); ++i)
@@ -166,12 +172,16 @@ void Form1::Command1_Click() {
         checkSheet_->Keep(record::MakeCheckSheet(record_, result.heightDiffs, result.message.prompt,
                                                  DateAndClockText(QLocale(), pressed).toStdString(),
                                                  pressed.toString(QStringLiteral("yyyy-MM-dd-HHmmss")).toStdString(),
-                                                 separator));
+                                                 separator, details_));
     }
     ShowMessageBox(*this, result.message, result.spokenResults);
 }
 
 void Form1::Command2_Click() { QCoreApplication::exit(0); }
+
+void Form1::EditCheckDetails() {
+    if (const auto edited = details::EditCheckDetails(*this, details_)) details_ = *edited;
+}
 
 void Form1::Timer1_Timer() { SetCaption(*Label(Role::Clock), ClockText(QLocale(), QTime::currentTime())); }
 

@@ -25,18 +25,22 @@ struct CheckDetails {
 // The texts of the details, by which the dialog asks for them and the record names them, in
 // the dialog's order.
 struct DetailText {
+    const char* key;  // its name in code and in stored data: the member's own
     const char* label;
     std::string CheckDetails::*member;
 };
 inline constexpr std::array<DetailText, 7> kDetailTexts = {{
-    {"仪器型号", &CheckDetails::model},
-    {"仪器编号", &CheckDetails::serial},
-    {"观测者", &CheckDetails::observer},
-    {"记录者", &CheckDetails::recorder},
-    {"检查者", &CheckDetails::checker},
-    {"天气", &CheckDetails::weather},
-    {"成像", &CheckDetails::imaging},
+    {"model", "仪器型号", &CheckDetails::model},
+    {"serial", "仪器编号", &CheckDetails::serial},
+    {"observer", "观测者", &CheckDetails::observer},
+    {"recorder", "记录者", &CheckDetails::recorder},
+    {"checker", "检查者", &CheckDetails::checker},
+    {"weather", "天气", &CheckDetails::weather},
+    {"imaging", "成像", &CheckDetails::imaging},
 }};
+// The most characters a detail holds: that many CJK characters still fit their line on the
+// printed page, in its smallest size.
+inline constexpr int kDetailCharacters = 20;
 constexpr const char* DetailLabel(std::string CheckDetails::*member) {
     for (const DetailText& d : kDetailTexts)
         if (d.member == member) return d.label;
