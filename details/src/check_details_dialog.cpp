@@ -24,6 +24,9 @@ QLabel* LabelFor(QWidget& field, const QString& caption, QWidget& parent) {
 CheckDetailsDialog::CheckDetailsDialog(const record::CheckDetails& details, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("checkDetailsDialog"));
     setWindowTitle(QStringLiteral("检校信息"));
+    if (parent) setFont(parent->font());  // the window's Song face, not the platform's UI font
+    // Room for a dozen Chinese characters without scrolling.
+    const int fieldWidth = fontMetrics().horizontalAdvance(QString(12, QChar(0x6D4B)));
     auto* form = new QFormLayout;
     QWidget* previous = nullptr;
     for (std::size_t i = 0; i < fields_.size(); ++i) {
@@ -31,6 +34,7 @@ CheckDetailsDialog::CheckDetailsDialog(const record::CheckDetails& details, QWid
         auto* field = new QLineEdit(QString::fromStdString(details.*d.member), this);
         field->setObjectName(QString::fromLatin1(d.key));
         field->setMaxLength(record::kDetailCharacters);
+        field->setMinimumWidth(fieldWidth);
         form->addRow(LabelFor(*field, QString::fromUtf8(d.label), *this), field);
         if (previous) setTabOrder(previous, field);
         previous = fields_[i] = field;
@@ -49,7 +53,9 @@ CheckDetailsDialog::CheckDetailsDialog(const record::CheckDetails& details, QWid
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
     ok->setText(QStringLiteral("确定"));  // Chinese in every locale, as the window's boxes
     ok->setDefault(true);
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+    QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel);
+    cancel->setText(QStringLiteral("取消"));
+    for (QPushButton* b : {ok, cancel}) b->setIcon(QIcon());  // plain, as the window's boxes
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -69,7 +75,6 @@ record::CheckDetails CheckDetailsDialog::Details() const {
 
 std::optional<record::CheckDetails> EditCheckDetails(QWidget& owner, const record::CheckDetails& details) {
     CheckDetailsDialog dialog(details, &owner);
-    dialog.setFont(owner.font());  // the window's Song face, not the platform's UI font
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.Details();
 }

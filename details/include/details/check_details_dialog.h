@@ -12,7 +12,8 @@ class QSpinBox;
 namespace details {
 
 // "检校信息": one field for each detail, in the order of record::kDetailTexts, then the limit
-// in whole arc-seconds. Enter accepts (from any field), Escape cancels.
+// in whole arc-seconds. Enter accepts (from any field), Escape cancels. It takes its parent's
+// font, the window's Song face.
 class CheckDetailsDialog : public QDialog {
     Q_OBJECT
 
@@ -27,7 +28,7 @@ private:
     QSpinBox* limit_ = nullptr;
 };
 
-// Opens the dialog modal to owner, in owner's font, on details; the details as the user
+// Opens the dialog modal to owner on details; the details as the user
 // accepted them, or nothing when the dialog was cancelled.
 std::optional<record::CheckDetails> EditCheckDetails(QWidget& owner, const record::CheckDetails& details);
 
