@@ -22,6 +22,8 @@
 #if defined(Q_OS_UNIX)
 #include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 #endif
 
 #include "colours/readable_ink.h"
@@ -97,7 +99,7 @@ private slots:
     void aSessionThatNeverSavesLeavesNoFile() {
         {
             auto form = CheckedWindow();
-            QCOMPARE(MenuEntries(*form), (QStringList{"复制检校记录", "打印检校记录...", "保存检校记录", "检校历史"}));
+            QCOMPARE(MenuEntries(*form), (QStringList{"复制检校记录", "打印检校记录...", "检校信息...", "保存检校记录", "检校历史"}));
             Child<QAction>(*form, "showHistory")->trigger();
             auto* window = form->findChild<history::HistoryWindow*>();
             QVERIFY(window && window->isVisible());
@@ -112,7 +114,7 @@ private slots:
     void saveIsGreyedUntilACheckAndOnceItIsSaved() {
         ui::Form1 form;
         QVERIFY(ShowActive(form));
-        QCOMPARE(MenuEntries(form), (QStringList{"复制检校记录 (disabled)", "打印检校记录... (disabled)",
+        QCOMPARE(MenuEntries(form), (QStringList{"复制检校记录 (disabled)", "打印检校记录... (disabled)", "检校信息...",
                                                  "保存检校记录 (disabled)", "检校历史"}));
         QTest::keyClick(Child<QLineEdit>(form, "Text5"), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(!QFileInfo::exists(DatabasePath()));
@@ -143,6 +145,27 @@ private slots:
         QCOMPARE(table->item(0, 5)->text(), QStringLiteral("超限"));
         QCOMPARE(table->item(1, 1)->text(), QStringLiteral("6.9"));
         QCOMPARE(table->item(1, 4)->text(), QStringLiteral("±20"));
+    }
+
+    // The details a check was saved with, its limit among them, start the next session.
+    void theNextSessionStartsWithTheLastSavedDetails() {
+        const record::CheckDetails details{"DSZ2", "S-1024", "王芳", "李明", "赵强", "阴", "稍有抖动", 15};
+        {
+            ui::Form1 first;
+            QCOMPARE(first.SessionDetails(), record::CheckDetails{});
+            first.SetSessionDetails(details);
+            auto checked = CheckedWindow({"1", "41", "1455", "1440", "1492", "1470"});  // 17.4″: over 15, not 20
+            checked->SetSessionDetails(details);
+            PressCalculate(*checked);
+            Child<QAction>(*checked, "saveCheck")->trigger();
+        }
+        std::vector<history::StoredCheck> checks;
+        QVERIFY(history::CheckStore(DatabasePath()).ChecksOf("S-1024", checks));
+        QCOMPARE(checks.size(), std::size_t(1));
+        QVERIFY(checks[0].details == details);
+        QVERIFY(checks[0].overLimit);
+        ui::Form1 next;
+        QVERIFY(next.SessionDetails() == details);
     }
 
     void aFailedSaveSaysWhatHappenedAndKeepsTheFile() {
@@ -277,13 +300,14 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("the old export\n");
         file.close();
+        std::signal(SIGXFSZ, SIG_IGN);  // as the program does: a write past the limit fails instead
         rlimit before{};
         getrlimit(RLIMIT_FSIZE, &before);
         const rlimit small{1024, before.rlim_max};  // the export is larger
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
         const QString why = window.ExportTo(old);
         setrlimit(RLIMIT_FSIZE, &before);
-        QVERIFY(!why.isEmpty());
+        QVERIFY2(why.contains(QStringLiteral("原文件保持不变")), qPrintable(why));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("the old export\n"));
         QCOMPARE(QDir(data_->path()).entryList({QStringLiteral("old.csv*")}, QDir::Files | QDir::Hidden), QStringList{"old.csv"});

@@ -22,6 +22,7 @@
 #include "history/csv_file.h"
 #include "history/drift_plot.h"
 #include "history/history_table.h"
+#include "record/atomic_write.h"
 
 namespace history {
 
@@ -191,7 +192,7 @@ void HistoryWindow::DeleteChosen() {
 }
 
 QString HistoryWindow::ExportTo(const QString& path) const {
-    return WriteFileWhole(path, CsvBytes(HistoryCells(checks_, DecimalSeparator())));
+    return record::WriteFailureReason(record::WriteFileAtomically(path, CsvBytes(HistoryCells(checks_, DecimalSeparator()))), path);
 }
 
 void HistoryWindow::Export() {
@@ -203,7 +204,7 @@ void HistoryWindow::Export() {
                                                       QStringLiteral("CSV文件 (*.csv)"));
     if (path.isEmpty()) return;
     if (const QString why = ExportTo(path); !why.isEmpty())
-        Tell(QStringLiteral("导出检校历史"), QStringLiteral("无法导出：%1。原有的文件保持不变。").arg(why));
+        Tell(QStringLiteral("导出检校历史"), QStringLiteral("无法导出：") + why);
 }
 
 void HistoryWindow::Copy() const { QGuiApplication::clipboard()->setMimeData(HistoryMimeData(HistoryCells(checks_, DecimalSeparator()))); }

@@ -46,7 +46,9 @@ void CheckSheetActions::Keep(CheckSheet sheet) {
 }
 
 void CheckSheetActions::AddToMenu(QAction* action) {
-    more_ << action;
+    action->setShortcutContext(Qt::WindowShortcut);
+    window_.addAction(action);
+    added_.append(action);
     if (menu_) menu_->addAction(action);
 }
 
@@ -75,7 +77,7 @@ void CheckSheetActions::ShowMenu(std::optional<QPoint> globalPosition) {
         menu_->setAccessibleName(QStringLiteral("检校记录"));
         menu_->addAction(copy_);
         menu_->addAction(print_);
-        menu_->addActions(more_);
+        menu_->addActions(added_);
     }
     if (!globalPosition) {  // from the keyboard: below the focused control
         const QWidget* focus = QApplication::focusWidget();

@@ -29,7 +29,8 @@ public:
     // Replaces the record and enables Copy and Print.
     void Keep(CheckSheet sheet);
 
-    // Puts another of the window's actions on the menu, after those before it.
+    // Adds an entry of the window's own to the menu, after Copy and Print and those added
+    // before it; its shortcut, if any, works with the focus anywhere in the window.
     void AddToMenu(QAction* action);
 
 protected:
@@ -44,8 +45,8 @@ private:
     Tell tell_;
     QAction* copy_ = nullptr;
     QAction* print_ = nullptr;
+    QList<QAction*> added_;
     QMenu* menu_ = nullptr;
-    QList<QAction*> more_;
     std::optional<CheckSheet> sheet_;
 };
 

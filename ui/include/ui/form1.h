@@ -32,11 +32,18 @@ class Form1 : public QWidget {
 public:
     explicit Form1(QWidget* parent = nullptr);
 
+    // The details of the session ("检校信息"): every following check is held to their limit
+    // and its record carries them. A new window has the defaults; start-up may offer others
+    // (the last used), which the dialog then shows.
+    const record::CheckDetails& SessionDetails() const { return details_; }
+    void SetSessionDetails(const record::CheckDetails& details) { details_ = details; }
+
 private slots:
     void Form1_Load();
     void Command1_Click();
     void Command2_Click();
     void Timer1_Timer();
+    void EditCheckDetails();
 
 private:
     void CreateControls(const WindowPictures& pictures);
@@ -45,9 +52,9 @@ private:
     QLabel* Label(controls::Role role) const;
 
     calc::CheckRecord record_;
+    record::CheckDetails details_;
     record::CheckSheetActions* checkSheet_ = nullptr;  // copy and print of the last completed check
     history::HistoryActions* history_ = nullptr;        // its save, and the saved checks
-    record::CheckDetails details_;                      // the session's, first those of the last save
 
     // Each control of a role, as the table of controls made it; named there ("Text5").
     std::array<QWidget*, controls::kRoleCount> byRole_{};
