@@ -87,6 +87,11 @@ HistoryWindow::HistoryWindow(CheckStore& store, QWidget* parent) : QWidget(paren
     connect(copyKey, &QAction::triggered, this, &HistoryWindow::Copy);
     table_->addAction(copyKey);
 
+    auto* closeKey = new QAction(this);  // a window of its own: Escape closes it, as a dialog
+    closeKey->setShortcut(QKeySequence::Cancel);
+    connect(closeKey, &QAction::triggered, this, &QWidget::close);
+    addAction(closeKey);
+
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(delete_);
     buttons->addStretch();
