@@ -61,7 +61,7 @@ QPointF DriftLayout::Place(const DriftPoint& point) const {
     const qreal inset = kOverRadius * 2;
     const qreal width = plot_.width() - 2 * inset;
     const qreal share = span_ > 0 ? qreal(point.at.toSecsSinceEpoch() - first_) / qreal(span_) : 0.5;
-    return {plot_.left() + inset + share * width, YOf(point.iAngle)};
+    return {plot_.left() + inset + share * width, YOf(double(point.iAngle))};
 }
 
 void PaintDrift(QPainter& painter, const QRectF& area, const std::vector<DriftPoint>& points, int limitSeconds,
