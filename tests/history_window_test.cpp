@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -109,6 +110,33 @@ private slots:
             window->close();
         }
         QCOMPARE(Everything(data_->path()), QStringList());
+    }
+
+    // The program itself, started in a home of its own and ended: the start-up's look for
+    // saved details leaves nothing there.
+    void theProgramStartsAndEndsWritingNothing() {
+#if !defined(QUORVEL_PROGRAM)
+        QSKIP("the program is tested where it is built for this system");
+#else
+        QTemporaryDir home;
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("zh_CN.UTF-8"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("run")));
+        QVERIFY(QDir().mkdir(home.filePath(QStringLiteral("run")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(QUORVEL_PROGRAM), {});
+        QVERIFY(program.waitForStarted());
+        QTest::qWait(1500);  // the window is up and its clock has ticked
+        QCOMPARE(program.state(), QProcess::Running);
+        program.terminate();
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(Everything(home.path()), QStringList{home.filePath(QStringLiteral("run"))});
+#endif
     }
 
     void saveIsGreyedUntilACheckAndOnceItIsSaved() {
