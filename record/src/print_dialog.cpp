@@ -28,6 +28,7 @@ std::optional<QByteArray> PdfOf(const QPrinter& printer, const CheckSheet& sheet
     QPdfWriter writer(&buffer);
     writer.setPageLayout(printer.pageLayout());
     writer.setResolution(printer.resolution());
+    writer.setPdfVersion(printer.pdfVersion());
     writer.setTitle(printer.docName());
     writer.setCreator(printer.creator());
     QPainter painter;
