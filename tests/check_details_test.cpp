@@ -11,7 +11,7 @@
 #include <QSpinBox>
 #include <QtTest>
 #include <memory>
-#include <optional>
+#include <utility>
 
 #include "details/check_details_dialog.h"
 #include "record/check_details.h"
@@ -92,6 +92,14 @@ private slots:
         QCOMPARE(labels, (QStringList{"仪器型号：>model", "仪器编号：>serial", "观测者：>observer", "记录者：>recorder",
                                       "检查者：>checker", "天气：>weather", "成像：>imaging", "i角限差：>limitSeconds"}));
         QCOMPARE(values, (QStringList{"DS3 20", "SN-0815 20", "王工 20", "李明 20", "张强 20", "晴 20", "清晰 20", "±15秒 1-60"}));
+
+        // A limit from elsewhere is kept in range.
+        for (const auto& [given, kept] : {std::pair{0, 1}, std::pair{61, 60}, std::pair{-5, 1}}) {
+            record::CheckDetails odd = kSome;
+            odd.limitSeconds = given;
+            form_->SetSessionDetails(odd);
+            QCOMPARE(form_->SessionDetails().limitSeconds, kept);
+        }
     }
 
     // Enter accepts from a field and from the limit, with the blanks around a text dropped;

@@ -18,9 +18,10 @@ namespace {
 
 PrintResult Failed(QString reason) { return {PrintOutcome::Failed, std::move(reason)}; }
 
-// Qt's PDF writer reports no failed write (a full disk leaves a short file, a size limit
-// kills the program), so the page is made in memory, where nothing fails, and the file is
-// then written whole or not at all.
+// Qt's PDF writer reports no failed write (a full disk or a file size limit leaves a short
+// file, and the painter ends as if all was well), and it opens its file itself, where a pipe
+// would block. So the page is made in memory, where nothing fails, and the file is then
+// written whole or not at all.
 std::optional<QByteArray> PdfOf(const QPrinter& printer, const CheckSheet& sheet) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -28,6 +29,7 @@ std::optional<QByteArray> PdfOf(const QPrinter& printer, const CheckSheet& sheet
     QPdfWriter writer(&buffer);
     writer.setPageLayout(printer.pageLayout());
     writer.setResolution(printer.resolution());
+    writer.setPdfVersion(printer.pdfVersion());
     writer.setTitle(printer.docName());
     writer.setCreator(printer.creator());
     QPainter painter;

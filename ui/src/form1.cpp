@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QTimer>
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -186,6 +187,11 @@ void Form1::Command1_Click() {
 }
 
 void Form1::Command2_Click() { QCoreApplication::exit(0); }
+
+void Form1::SetSessionDetails(const record::CheckDetails& details) {
+    details_ = details;
+    details_.limitSeconds = std::clamp(details.limitSeconds, calc::kMinLimitSeconds, calc::kMaxLimitSeconds);
+}
 
 void Form1::EditCheckDetails() {
     if (const auto edited = details::EditCheckDetails(*this, details_)) details_ = *edited;

@@ -38,14 +38,17 @@ inline constexpr std::array<DetailText, 7> kDetailTexts = {{
     {"weather", "天气", &CheckDetails::weather},
     {"imaging", "成像", &CheckDetails::imaging},
 }};
-// The most characters a detail holds: that many CJK characters still fit their line on the
-// printed page, in its smallest size.
-inline constexpr int kDetailCharacters = 20;
+
 constexpr const char* DetailLabel(std::string CheckDetails::*member) {
     for (const DetailText& d : kDetailTexts)
         if (d.member == member) return d.label;
     return "";
 }
+
+// The most characters a detail holds: that many CJK characters still fit their line on the
+// printed page, in its smallest size.
+inline constexpr int kDetailCharacters = 20;
+
 inline constexpr const char* kLimitLabel = "i角限差";
 inline constexpr const char* kLimitUnit = "秒";  // the window's unit of the i-angle
 

@@ -34,9 +34,10 @@ public:
 
     // The details of the session ("检校信息"): every following check is held to their limit
     // and its record carries them. A new window has the defaults; start-up may offer others
-    // (the last used), which the dialog then shows.
+    // (the last used), which the dialog then shows; a limit outside 1 to 60 is brought to
+    // the nearer end.
     const record::CheckDetails& SessionDetails() const { return details_; }
-    void SetSessionDetails(const record::CheckDetails& details) { details_ = details; }
+    void SetSessionDetails(const record::CheckDetails& details);
 
 private slots:
     void Form1_Load();
