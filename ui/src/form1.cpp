@@ -72,7 +72,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     history_ = new history::HistoryActions(*this, history::DefaultDatabasePath(), tell);
     checkSheet_->AddToMenu(history_->SaveAction());
     checkSheet_->AddToMenu(history_->HistoryAction());
-    details_ = history_->LastDetails().value_or(record::CheckDetails{});
+    if (const auto last = history_->LastDetails()) SetSessionDetails(*last);  // the last saved check's
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
