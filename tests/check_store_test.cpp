@@ -87,18 +87,25 @@ QByteArray Bytes(const QString& path) {
 
 int Count(const QString& path) { return Raw(path).Value(QStringLiteral("SELECT count(*) FROM checks")).toInt(); }
 
-// The test program again, as a second program saving into the same file.
-int RunChild(const QStringList& arguments, bool asNobody = false) {
+// The test program again, as a second program saving into the same file. With a folder,
+// as the user nobody, from a copy in that folder (the build's own may lie where only its
+// owner may go).
+int RunChild(const QStringList& arguments, const QString& nobodysFolder = {}) {
     QProcess child;
+    QString program = QCoreApplication::applicationFilePath();
 #if !defined(_WIN32)
-    if (asNobody)
+    if (!nobodysFolder.isEmpty()) {
+        const QString copy = QDir(nobodysFolder).filePath(QStringLiteral("child"));
+        if (!QFile::copy(program, copy) || chmod(QFile::encodeName(copy).constData(), 0755) != 0) return -3;
+        program = copy;
         child.setChildProcessModifier([] {
             if (setgid(65534) != 0 || setuid(65534) != 0) _exit(90);
         });
+    }
 #else
-    (void)asNobody;
+    (void)nobodysFolder;
 #endif
-    child.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--child")} + arguments);
+    child.start(program, QStringList{QStringLiteral("--child")} + arguments);
     if (!child.waitForFinished(60000)) {
         child.kill();
         child.waitForFinished();
@@ -296,17 +303,17 @@ INSTANTIATE_TEST_SUITE_P(
         Spoilt{"read-only", StoreProblem::ReadOnly,
                [](CheckStore&, const QString& path) {
                    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+                   const QString folder = QFileInfo(path).absolutePath(), top = QFileInfo(folder).absolutePath();
                    bool root = false;
 #if !defined(_WIN32)
                    // root writes any file: the saving program is then another user, who may
                    // make files in the folder but not write this one
                    root = geteuid() == 0;
-                   const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-                   const QByteArray above = QFile::encodeName(QFileInfo(QFileInfo(path).absolutePath()).absolutePath());
-                   if (root && (chown(folder.constData(), 65534, 65534) != 0 || chmod(above.constData(), 0755) != 0))
+                   if (root && (chown(QFile::encodeName(folder).constData(), 65534, 65534) != 0 ||
+                                chmod(QFile::encodeName(top).constData(), 0755) != 0))
                        return StoreProblem::Other;
 #endif
-                   return StoreProblem(RunChild({QStringLiteral("save"), path, QStringLiteral("1")}, root));
+                   return StoreProblem(RunChild({QStringLiteral("save"), path, QStringLiteral("1")}, root ? top : QString()));
                },
                true},
         Spoilt{"not a database", StoreProblem::Corrupt,
