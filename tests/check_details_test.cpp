@@ -68,9 +68,10 @@ private slots:
     // the limit; Tab walks them in that order from the first, which has the focus.
     void theDialogAsksForEachDetailInOrder() {
         form_->SetSessionDetails(kSome);  // as start-up may offer the last used
+        QString title;
         QStringList focusOrder, names, labels, values;
         InDialog(*form_, [&](details::CheckDetailsDialog& dialog) {
-            QCOMPARE(dialog.windowTitle(), QStringLiteral("检校信息"));
+            title = dialog.windowTitle();
             for (const QLabel* label : dialog.findChildren<QLabel*>())
                 if (label->buddy()) labels << label->text() + u'>' + label->buddy()->objectName();
             for (int i = 0; i < 9; ++i) {
@@ -86,6 +87,7 @@ private slots:
             }
             dialog.reject();
         });
+        QCOMPARE(title, QStringLiteral("检校信息"));
         QCOMPARE(focusOrder.mid(0, 8), (QStringList{"model", "serial", "observer", "recorder", "checker", "weather", "imaging",
                                                     "limitSeconds"}));
         QCOMPARE(names.mid(0, 8), (QStringList{"仪器型号", "仪器编号", "观测者", "记录者", "检查者", "天气", "成像", "i角限差"}));
@@ -177,11 +179,13 @@ private slots:
             QVERIFY2(data->html().contains(cell), qPrintable(data->html()));
 
         // The dialog offers them again; at 20 the same check passes.
+        QString offered;
         InDialog(*form_, [&](details::CheckDetailsDialog& dialog) {
-            QCOMPARE(Child<QLineEdit>(dialog, "model")->text(), QStringLiteral("DS3"));
+            offered = Child<QLineEdit>(dialog, "model")->text();
             Retype(dialog, "limitSeconds", QStringLiteral("20"));
             dialog.accept();
         });
+        QCOMPARE(offered, QStringLiteral("DS3"));
         QCOMPARE(PressCalculate(*form_).prompt, QStringLiteral("符合要求,可以使用"));
     }
 };
