@@ -119,9 +119,12 @@ StoreResult CheckStore::Save(const StoredCheck& check) {
     if (!ReadVersion(db, version)) return failed();
     if (version > kSchemaVersion) return Fail(NewerFile(version));
     if (!wal_) {
+        // SQLite changes the journal mode without waiting for a lock: while another window
+        // is using a file not yet in WAL mode (two first saves at once) this save goes on in
+        // the old mode, which waits on the busy timeout like any, and a later one switches.
         QVariant mode;
-        if (!db.Value(QStringLiteral("PRAGMA journal_mode = WAL"), mode)) return failed();
-        wal_ = true;
+        if (db.Value(QStringLiteral("PRAGMA journal_mode = WAL"), mode)) wal_ = true;
+        else if (ProblemOf(db.Error(), path_).problem != StoreProblem::Busy) return failed();
     }
     // The write lock first (IMMEDIATE), so that two windows saving at once queue on the busy
     // timeout instead of one of them failing at once.
