@@ -12,15 +12,12 @@ HistoryActions::HistoryActions(QWidget& window, const QString& databasePath, Tel
     save_ = new QAction(QStringLiteral("保存检校记录"), &window);
     save_->setObjectName(QStringLiteral("saveCheck"));
     save_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    save_->setShortcutContext(Qt::WindowShortcut);  // the fields included
     save_->setEnabled(false);
     connect(save_, &QAction::triggered, this, &HistoryActions::Save);
-    window.addAction(save_);
 
     history_ = new QAction(QStringLiteral("检校历史"), &window);
     history_->setObjectName(QStringLiteral("showHistory"));
     connect(history_, &QAction::triggered, this, &HistoryActions::ShowHistory);
-    window.addAction(history_);
 }
 
 void HistoryActions::Keep(StoredCheck check) {

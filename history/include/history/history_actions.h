@@ -18,6 +18,7 @@ class HistoryWindow;
 // the database at databasePath, and the history window over the same database. Save is
 // greyed until a check is completed and again once that check is saved, so that a check is
 // filed once. A failed save is told through tell, as a prompt for the window's error box.
+// The window puts both on its menu, which makes Ctrl+S work wherever the focus is.
 class HistoryActions : public QObject {
     Q_OBJECT
 
