@@ -1,6 +1,8 @@
-// Presses of Calculate with six arbitrary field texts, several on one record: no crash, no
-// non-finite field, no "inf"/"nan" in a label, one of the six messages, labels exactly when
-// the check was not refused, and a reading with no number refused after the distances only.
+// Presses of Calculate with six arbitrary field texts and a limit of 1 to 60, several on one
+// record: no crash, no non-finite field, no "inf"/"nan" in a label, one of the six messages
+// (the over-limit one naming the limit, exactly when the rounded i-angle reaches it), labels
+// exactly when the check was not refused, and a reading with no number refused after the
+// distances only.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <array>
@@ -39,6 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     calc::CheckRecord record;
     for (int press = 0; press < 4 && provider.remaining_bytes() > 0; ++press) {
         const std::string separator = provider.ConsumeBool() ? "," : ".";
+        const int limit = provider.ConsumeIntegralInRange(calc::kMinLimitSeconds, calc::kMaxLimitSeconds);
+        const std::string over = "i角>" + std::to_string(limit) + ",超限!";
         std::array<std::string, 6> fields;
         for (auto& field : fields) field = provider.ConsumeRandomLengthString(64);
 
@@ -48,17 +52,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         calc::CheckRefusal why = calc::CheckRefusal::None;
         const auto read = [&](std::size_t i) { return calc::ReadLeadingNumber(fields[i]); };
         const calc::CheckInputs inputs{read(0), read(1), read(2), read(3), read(4), read(5)};
-        const calc::CheckOutcome outcome = calc::RunCheck(copy, inputs, diffs, why);
+        const calc::CheckOutcome outcome = calc::RunCheck(copy, inputs, diffs, why, limit);
         Require(outcome == calc::CheckOutcome::DistanceMissing || outcome == calc::CheckOutcome::WithinLimit ||
                 outcome == calc::CheckOutcome::OverLimit);
         Require(AllFinite(copy));
 
-        const command::CalculateResult result = command::CalculateCommand(record, fields, separator);
+        const command::CalculateResult result = command::CalculateCommand(record, fields, separator, limit);
         Require(AllFinite(record));
         Require(result.texts.has_value() == (outcome != calc::CheckOutcome::DistanceMissing));
         const std::string& prompt = result.message.prompt;
         const bool known = prompt == "请输入距离!" || prompt == "请输入标尺读数!" || prompt == "D1与D2不能相等!" ||
-                           prompt == "数值超出范围!" || prompt == "i角>20,超限!" || prompt == "符合要求,可以使用";
+                           prompt == "数值超出范围!" || prompt == over || prompt == "符合要求,可以使用";
         Require(known);
         const bool distances = static_cast<float>(inputs.D1.value_or(0)) != 0.0f &&
                                static_cast<float>(inputs.D2.value_or(0)) != 0.0f;
@@ -71,7 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const command::ResultTexts& t = *result.texts;
             for (const std::string* label : {&t.label10, &t.label11, &t.label6, &t.label9, &t.label13, &t.label14})
                 Require(Clean(*label));
-            Require((outcome == calc::CheckOutcome::OverLimit) == (std::fabs(record.iAngle) >= 20.0f));
+            Require((outcome == calc::CheckOutcome::OverLimit) == (std::fabs(record.iAngle) >= static_cast<float>(limit)));
+            Require((prompt == over) == (outcome == calc::CheckOutcome::OverLimit));
         }
     }
     return 0;

@@ -77,6 +77,26 @@ TEST(CalculateCommand, WritesTheSixLabelsAndTheVerdict) {
     }
 }
 
+TEST(CalculateCommand, TheOverLimitPromptNamesTheLimit) {
+    const command::CheckMessage over15{"i角>15,超限!", "请检校", command::IconStyle::Error};
+    const struct { const char* name; Fields fields; int limit; command::CheckMessage message; } cases[] = {
+        {"15 at 15", With({{0, "1"}, {1, "40.5"}, {4, "1491"}}), 15, over15},
+        {"-15 at 15", With({{0, "1"}, {1, "44.4"}, {4, "1479"}}), 15, over15},
+        {"14.9 at 15", With({{0, "1"}, {1, "40.7"}, {4, "1491"}}), 15, kWithin},
+        {"15 at 20", With({{0, "1"}, {1, "40.5"}, {4, "1491"}}), 20, kWithin},
+        {"20 at 20", With({{0, "1"}, {1, "41"}, {4, "1493"}}), 20, kOver},
+        {"6.9 at 1", kWorked, 1, {"i角>1,超限!", "请检校", command::IconStyle::Error}},
+        {"20 at 60", With({{0, "1"}, {1, "41"}, {4, "1493"}}), 60, kWithin},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        calc::CheckRecord record;
+        const command::CalculateResult result = command::CalculateCommand(record, c.fields, ".", c.limit);
+        EXPECT_EQ(result.message, c.message);
+        EXPECT_TRUE(result.texts.has_value());
+    }
+}
+
 TEST(CalculateCommand, RefusedPressesGiveOnlyAMessage) {
     const struct { const char* name; Fields fields; command::CheckMessage message; } cases[] = {
         {"D1 empty", With({{0, ""}}), kMissing},   {"D1 zero", With({{0, "0"}}), kMissing},

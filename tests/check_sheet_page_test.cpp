@@ -14,6 +14,7 @@
 #include <csignal>
 #if !defined(Q_OS_WIN)
 #include <sys/resource.h>
+#include <sys/stat.h>
 #endif
 
 #include "command/calculate_command.h"
@@ -33,11 +34,20 @@ QString Run(const QString& program, const QStringList& arguments) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-record::CheckSheet SheetFor(const std::array<std::string, 6>& fields) {
+record::CheckSheet SheetFor(const std::array<std::string, 6>& fields, const record::CheckDetails& details = {}) {
     calc::CheckRecord record;
-    const command::CalculateResult result = command::CalculateCommand(record, fields, ".");
+    const command::CalculateResult result = command::CalculateCommand(record, fields, ".", details.limitSeconds);
     if (!result.texts) qFatal("the check was refused");
-    return record::MakeCheckSheet(record, result.heightDiffs, result.message.prompt, "2026/12/22 09:41:07", "2026-12-22-094107", ".");
+    return record::MakeCheckSheet(record, result.heightDiffs, result.message.prompt, "2026/12/22 09:41:07",
+                                  "2026-12-22-094107", ".", details);
+}
+
+// The seven detail texts in the dialog's order; none at all for a session that gave none.
+record::CheckDetails DetailsOf(const QStringList& texts, int limit) {
+    record::CheckDetails details;
+    for (int i = 0; i < texts.size(); ++i) details.*record::kDetailTexts[std::size_t(i)].member = texts[i].toStdString();
+    details.limitSeconds = limit;
+    return details;
 }
 
 }  // namespace
@@ -48,17 +58,28 @@ class CheckSheetPageTest : public QObject {
 private slots:
     void printsOneA4PageWithEveryValue_data() {
         QTest::addColumn<QStringList>("fields");
-        QTest::newRow("worked example") << QStringList{"5", "45", "1455", "1440", "1488", "1470"};
-        QTest::newRow("long values") << QStringList{"0.0001", "45000", "-1455.123", "1440.777", "99999.99", "-0.0007"};
+        QTest::addColumn<QStringList>("details");
+        QTest::addColumn<int>("limit");
+        const QStringList worked = {"5", "45", "1455", "1440", "1488", "1470"};
+        QTest::newRow("worked example") << worked << QStringList{} << 20;
+        QTest::newRow("long values") << QStringList{"0.0001", "45000", "-1455.123", "1440.777", "99999.99", "-0.0007"}
+                                     << QStringList{} << 20;
+        QTest::newRow("details") << QStringList{"1", "40.5", "1455", "1440", "1491", "1470"}
+                                 << QStringList{"DS3", "SN-0815", "王工", "李明", "张强", "晴", "清晰"} << 15;
+        QTest::newRow("some details") << worked << QStringList{"", "", "", "", "", "多云", ""} << 20;
+        const QString longest = QString(20, QChar(0x6D4B));  // 测, as many as a field holds
+        QTest::newRow("longest details") << worked << QStringList(7, longest) << 60;
     }
     void printsOneA4PageWithEveryValue() {
         QFETCH(QStringList, fields);
+        QFETCH(QStringList, details);
+        QFETCH(int, limit);
         const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
         const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
         if (pdftotext.isEmpty() || pdfinfo.isEmpty()) QSKIP("needs poppler-utils");
         std::array<std::string, 6> texts;
         for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = fields[int(i)].toStdString();
-        const record::CheckSheet sheet = SheetFor(texts);
+        const record::CheckSheet sheet = SheetFor(texts, DetailsOf(details, limit));
 
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("record.pdf"));
@@ -86,7 +107,21 @@ private slots:
         const QString text = Run(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         QStringList expected = {QString::fromStdString(sheet.title), QString::fromStdString(sheet.pressedAt),
                                 QString::fromStdString(sheet.verdict), QString::fromStdString(sheet.formula)};
-        for (const char* label : {"仪器型号", "仪器编号", "观测者", "记录者", "检查者", "日期"}) expected << QString::fromUtf8(label);
+        // Every detail's label, with its value where one was given; without details, none of
+        // the lines they add.
+        for (std::size_t i = 0; i < record::kDetailTexts.size(); ++i) {
+            const QString label = QString::fromUtf8(record::kDetailTexts[i].label) + u'：';
+            if (details.isEmpty()) {
+                if (i < 5) expected << label;
+                else QVERIFY2(!text.contains(label), qPrintable(text));
+            } else {
+                expected << label + QStringLiteral(" *") + QRegularExpression::escape(details[int(i)]);
+            }
+        }
+        expected << QStringLiteral("日期：");
+        const QString limitLine = QStringLiteral("i角限差：±%1秒").arg(limit);
+        if (details.isEmpty()) QVERIFY2(!text.contains(QStringLiteral("i角限差")), qPrintable(text));
+        else expected << limitLine;
         for (const record::CheckSheetRow& row : sheet.values) {
             const auto cell = [](const std::string& t) { return QRegularExpression::escape(QString::fromStdString(t)); };
             expected << cell(row.item) + QStringLiteral(" +") + cell(row.value) + QStringLiteral(" +") + cell(row.unit);
@@ -116,19 +151,25 @@ private slots:
             if (!QChar::isSpace(c)) QVERIFY2(song.inFontUcs4(c), qPrintable(QString::number(c, 16)));
     }
 
-    // A file that cannot be opened, a device that takes no byte, and a disk that fills up part
-    // way (a file size limit stands in for it): each print fails with its reason, and only the
-    // part-written file of the last is removed.
+    // A file that cannot be opened, a pipe or device that is no file, and a disk that fills
+    // up part way (a file size limit stands in for it), with and without an old file of that
+    // name: each print fails with its reason at once, leaves no partial file, never opens the
+    // pipe (which would block) and keeps the old file as it was.
     void aPrintThatCannotBeWrittenFails_data() {
         QTest::addColumn<QString>("file");  // "<dir>" stands for a fresh folder
+        QTest::addColumn<QString>("before");  // what is there: "", "pipe" or "old file"
         QTest::addColumn<bool>("sizeLimit");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("no such folder") << "<dir>/missing/record.pdf" << false << "无法写入文件 <dir>/missing/record.pdf";
-        QTest::newRow("device full") << "/dev/full" << false << "文件 /dev/full 未能写完（磁盘可能已满）";
-        QTest::newRow("disk full") << "<dir>/record.pdf" << true << "文件 <dir>/record.pdf 未能写完（磁盘可能已满）";
+        QTest::newRow("no such folder") << "<dir>/missing/record.pdf" << "" << false << "无法写入文件 <dir>/missing/record.pdf";
+        QTest::newRow("device") << "/dev/full" << "" << false << "/dev/full 不是普通文件，未写入";
+        QTest::newRow("named pipe") << "<dir>/record.pdf" << "pipe" << false << "<dir>/record.pdf 不是普通文件，未写入";
+        QTest::newRow("disk full") << "<dir>/record.pdf" << "" << true << "文件 <dir>/record.pdf 未能写完（磁盘可能已满）";
+        QTest::newRow("disk full, old file") << "<dir>/record.pdf" << "old file" << true
+                                             << "文件 <dir>/record.pdf 未能写完（磁盘可能已满），原文件保持不变";
     }
     void aPrintThatCannotBeWrittenFails() {
         QFETCH(QString, file);
+        QFETCH(QString, before);
         QFETCH(bool, sizeLimit);
         QFETCH(QString, reason);
         if (file == QLatin1String("/dev/full") && !QFileInfo::exists(file)) QSKIP("no /dev/full");
@@ -136,6 +177,16 @@ private slots:
         file.replace(QLatin1String("<dir>"), dir.path());
         reason.replace(QLatin1String("<dir>"), dir.path());
         reason = QDir::toNativeSeparators(reason);  // files are named as the system writes them
+        const QByteArray old = "an earlier record, not to be lost";
+        if (before == QLatin1String("old file")) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(old) == old.size());
+        }
+#if defined(Q_OS_WIN)
+        if (sizeLimit || before == QLatin1String("pipe")) QSKIP("Windows has no file size limit and no named pipe in a folder");
+#else
+        if (before == QLatin1String("pipe")) QCOMPARE(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+#endif
         const record::CheckSheet sheet = SheetFor({"5", "45", "1455", "1440", "1488", "1470"});
         QPrinter printer(QPrinter::HighResolution);
         record::SetUpCheckSheetPrinter(printer, sheet);
@@ -143,11 +194,10 @@ private slots:
         printer.setOutputFileName(file);
 
 #if defined(Q_OS_WIN)
-        if (sizeLimit) QSKIP("Windows has no file size limit to stand in for a full disk");
         const record::PrintResult result = record::PrintOn(printer, sheet);
 #else
         rlimit previous{};
-        if (sizeLimit) {  // writes past 2 KB fail with EFBIG instead of raising SIGXFSZ
+        if (sizeLimit) {  // writes past 2 KB fail with EFBIG, as the program ignores SIGXFSZ
             std::signal(SIGXFSZ, SIG_IGN);
             QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
             rlimit small = previous;
@@ -160,8 +210,42 @@ private slots:
 
         QCOMPARE(result.outcome, record::PrintOutcome::Failed);
         QCOMPARE(result.reason, reason);
-        if (file == QLatin1String("/dev/full")) QVERIFY(QFileInfo::exists(file));  // a device is never removed
-        else QVERIFY(!QFileInfo::exists(file));
+        const QFileInfo left(file);
+        if (file == QLatin1String("/dev/full")) {
+            QVERIFY(left.exists());  // a device is never removed
+        } else if (before == QLatin1String("pipe")) {
+            QVERIFY(left.exists() && !left.isFile());  // still the pipe, not replaced by a file
+        } else if (before == QLatin1String("old file")) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), old);
+        } else {
+            QVERIFY(!left.exists());
+        }
+        const QStringList names = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
+        QCOMPARE(names, before.isEmpty() ? QStringList{} : QStringList{QStringLiteral("record.pdf")});  // no partial file
+    }
+
+    // An old file of the name is replaced by the whole new record, and nothing else is left.
+    void aPrintReplacesAnOldFileWhole() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("record.pdf"));
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("old") == 3);
+        }
+        const record::CheckSheet sheet = SheetFor({"5", "45", "1455", "1440", "1488", "1470"});
+        QPrinter printer(QPrinter::HighResolution);
+        record::SetUpCheckSheetPrinter(printer, sheet);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        QCOMPARE(record::PrintOn(printer, sheet).outcome, record::PrintOutcome::Printed);
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray pdf = f.readAll();
+        QVERIFY(pdf.startsWith("%PDF-"));
+        QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"record.pdf"});
     }
 };
 

@@ -136,7 +136,7 @@ private slots:
         QVERIFY(!Copy()->isEnabled());
         QVERIFY(!Print()->isEnabled());
         QCOMPARE(AnnouncedEntries(*menu),
-                 (QStringList{"复制检校记录 (disabled)", "打印检校记录... (disabled)"}));
+                 (QStringList{"复制检校记录 (disabled)", "打印检校记录... (disabled)", "检校信息...", "保存检校记录 (disabled)", "检校历史"}));
         menu->close();
         QTest::keyClick(Child<QLineEdit>(*form_, "Text5"), Qt::Key_P, Qt::ControlModifier);
         QVERIFY(!QApplication::activeModalWidget());
@@ -218,7 +218,7 @@ private slots:
         QTest::keyClick(field, Qt::Key_Menu);
         QMenu* menu = OpenMenu();
         QVERIFY(menu && menu->isVisible());
-        QCOMPARE(AnnouncedEntries(*menu), (QStringList{"复制检校记录", "打印检校记录..."}));
+        QCOMPARE(AnnouncedEntries(*menu), (QStringList{"复制检校记录", "打印检校记录...", "检校信息...", "保存检校记录", "检校历史"}));
         menu->close();
 
         auto* button = Child<QPushButton>(*form_, "Command2");

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QtTest>
+#include <csignal>
 #include <sys/resource.h>
 
 namespace {
@@ -74,6 +75,35 @@ private slots:
         QVERIFY2(err.contains(QLatin1String("no Qt platform plugin could be initialized")), qPrintable(err));
         QVERIFY2(!err.contains(QLatin1String("quorvel: ")), qPrintable(err));
         QCOMPARE(ended.how, QProcess::CrashExit);
+    }
+
+    // A file size limit (ulimit -f) must not end the program mid-print: it ignores SIGXFSZ
+    // from the start, so that a write past the limit fails and is told.
+    void aFileSizeLimitCannotEndIt() {
+        if (!QFile::exists(QStringLiteral("/proc/self/status"))) QSKIP("needs /proc");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(QUORVEL_PROGRAM), {});
+        QVERIFY(program.waitForStarted());
+        // The process image is the program once its own name shows; its start-up has ignored
+        // the signal by the time its window's thread runs.
+        bool ignored = false;
+        QFile status(QStringLiteral("/proc/%1/status").arg(program.processId()));
+        for (int i = 0; i < 200 && !ignored; ++i) {
+            QTest::qWait(25);
+            if (!status.open(QIODevice::ReadOnly)) break;
+            const QByteArray text = status.readAll();
+            status.close();
+            if (!text.contains("Name:\tquorvel")) continue;
+            for (const QByteArray& line : text.split('\n'))
+                if (line.startsWith("SigIgn:")) ignored = (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGXFSZ - 1)) & 1;
+        }
+        program.kill();
+        program.waitForFinished();
+        QVERIFY(ignored);
     }
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "calc/check_record.h"
 #include "check_test_support.h"
@@ -142,6 +143,44 @@ TEST(RunCheck, RefusalsKeepDerivedFieldsAndStoreOnlyFiniteInputs) {
             EXPECT_EQ(stored[i], std::isfinite(single) ? single : previous[i]) << "input " << i;
         }
     }
+}
+
+// The verdict against a limit L other than 20: a rounded i-angle of L - 0.1 is within, one of
+// L or -L is over. By hand, with D1 1, a1 1455, b1 1440, b2 1470:
+//   D2 40.7, a2 1491: delta 3, 618795 / 39700 - 1.61E-5 x 41700 = 15.58678 - 0.67137 = 14.91541 -> 14.9
+//   D2 40.5, a2 1491: delta 3, 618795 / 39500 - 1.61E-5 x 41500 = 15.66570 - 0.66815 = 14.99755 -> 15
+//   D2 44.4, a2 1479: delta -3, -618795 / 43400 - 1.61E-5 x 45400 = -14.25795 - 0.73094 -> -15
+// (44.4 and 40.7 are no singles, but their spans and sums round to the whole millimetres above.)
+TEST(RunCheck, TheLimitIsHeldStrictly) {
+    const auto W = CheckOutcome::WithinLimit;
+    const auto O = CheckOutcome::OverLimit;
+    const struct { const char* name; Inputs in; float iAngle; CheckOutcome at20, at15; } cases[] = {
+        {"14.9", {1, 40.7, 1455, 1440, 1491}, 14.9f, W, W},
+        {"15", {1, 40.5, 1455, 1440, 1491}, 15, W, O},
+        {"-15", {1, 44.4, 1455, 1440, 1479}, -15, W, O},
+        {"19.9", {1, 36.2, 1455, 1440, 1492}, 19.9f, W, O},
+        {"20", {1, 41, 1455, 1440, 1493}, 20, O, O},
+        {"-20", {1, 32.8, 1455, 1440, 1479}, -20, O, O},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [limit, expected] : {std::pair{20, c.at20}, std::pair{15, c.at15}}) {
+            CheckRecord r;
+            calc::HeightDiffs hd;
+            CheckRefusal why = CheckRefusal::OutOfRange;
+            EXPECT_EQ(RunCheck(r, calc::CheckInputs{c.in.D1, c.in.D2, c.in.a1, c.in.b1, c.in.a2, c.in.b2}, hd, why, limit),
+                      expected) << "limit " << limit;
+            EXPECT_EQ(why, CheckRefusal::None);
+            EXPECT_EQ(r.iAngle, c.iAngle);
+            EXPECT_EQ(RunCheck(r, *c.in.D1, *c.in.D2, *c.in.a1, *c.in.b1, *c.in.a2, *c.in.b2, hd, limit), expected);
+        }
+    }
+    // The default is the rule's 20, and the ends of the range hold too.
+    CheckRecord r;
+    calc::HeightDiffs hd;
+    EXPECT_EQ(RunCheck(r, 1, 40.5, 1455, 1440, 1491, 1470, hd), CheckOutcome::WithinLimit);
+    EXPECT_EQ(RunCheck(r, 5, 45, 1455, 1440, 1488, 1470, hd, calc::kMinLimitSeconds), CheckOutcome::OverLimit);
+    EXPECT_EQ(RunCheck(r, 1, 41, 1455, 1440, 1493, 1470, hd, calc::kMaxLimitSeconds), CheckOutcome::WithinLimit);
 }
 
 TEST(RunCheck, TheShortOverloadGivesTheSameOutcome) {

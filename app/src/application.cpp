@@ -11,6 +11,8 @@ Application::Application(char* programName)
     watch_.Started();
     (void)QAccessible::isActive();  // the bridge would otherwise connect at the first label
     QApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION_TEXT));
+    // Names the per-user data folder (the saved checks), whatever the program file is called.
+    QApplication::setApplicationName(QStringLiteral("quorvel"));
     QApplication::setDesktopFileName(QStringLiteral(QUORVEL_APP_ID));  // the icon on Wayland
     ui::InstallQtTranslation();
 }

@@ -14,7 +14,6 @@ constexpr std::int32_t kRhoSeconds = 206265;  // arc-seconds per radian
 constexpr double kSumCorrectionFactor = 1.61E-5;
 constexpr int kMmPerMetre = 1000;
 constexpr int kHalvingDivisor = 2;
-constexpr int kIAngleLimit = 20;
 
 static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<double>::is_iec559,
               "the stored digits rely on IEEE 754 singles and doubles");
@@ -68,7 +67,7 @@ CheckOutcome Refuse(CheckRefusal why, CheckRefusal& refusal) {
 }  // namespace
 
 CheckOutcome RunCheck(CheckRecord& record, const CheckInputs& in, HeightDiffs& heightDiffs,
-                      CheckRefusal& refusal) {
+                      CheckRefusal& refusal, int limitSeconds) {
     refusal = CheckRefusal::None;
     const std::array<const std::optional<double>*, 6> read = {&in.D1, &in.D2, &in.a1,
                                                              &in.b1, &in.a2, &in.b2};
@@ -100,14 +99,15 @@ CheckOutcome RunCheck(CheckRecord& record, const CheckInputs& in, HeightDiffs& h
     record.a2Prime = d.a2Prime;
     record.b2Prime = d.b2Prime;
     heightDiffs = d.heightDiffs;
-    const bool over = record.iAngle >= kIAngleLimit || record.iAngle <= -kIAngleLimit;
+    const float limit = static_cast<float>(limitSeconds);  // exact: a whole number of seconds
+    const bool over = record.iAngle >= limit || record.iAngle <= -limit;
     return over ? CheckOutcome::OverLimit : CheckOutcome::WithinLimit;
 }
 
 CheckOutcome RunCheck(CheckRecord& record, double D1, double D2, double a1, double b1,
-                      double a2, double b2, HeightDiffs& heightDiffs) {
+                      double a2, double b2, HeightDiffs& heightDiffs, int limitSeconds) {
     CheckRefusal ignored = CheckRefusal::None;
-    return RunCheck(record, CheckInputs{D1, D2, a1, b1, a2, b2}, heightDiffs, ignored);
+    return RunCheck(record, CheckInputs{D1, D2, a1, b1, a2, b2}, heightDiffs, ignored, limitSeconds);
 }
 
 }  // namespace calc

@@ -1,5 +1,7 @@
 #include "command/calculate_command.h"
 
+#include <string>
+
 #include "calc/number_text.h"
 #include "controls/control_table.h"
 
@@ -23,21 +25,22 @@ CheckMessage RefusalMessage(calc::CheckRefusal why) {
 
 CalculateResult CalculateCommand(calc::CheckRecord& record,
                                  const std::array<std::string, 6>& fieldTexts,
-                                 std::string_view decimalSeparator) {
+                                 std::string_view decimalSeparator, int limitSeconds) {
     const auto read = [&](std::size_t i) { return calc::ReadLeadingNumber(fieldTexts[i]); };
     const calc::CheckInputs inputs{read(0), read(1), read(2), read(3), read(4), read(5)};
 
     calc::HeightDiffs diffs;
     calc::CheckRefusal why = calc::CheckRefusal::None;
-    const calc::CheckOutcome outcome = calc::RunCheck(record, inputs, diffs, why);
+    const calc::CheckOutcome outcome = calc::RunCheck(record, inputs, diffs, why, limitSeconds);
 
     CalculateResult result;
+    result.outcome = outcome;
     if (outcome == calc::CheckOutcome::DistanceMissing) {
         result.message = RefusalMessage(why);
         return result;
     }
     result.message = outcome == calc::CheckOutcome::OverLimit
-                         ? CheckMessage{"i角>20,超限!", "请检校", IconStyle::Error}
+                         ? CheckMessage{"i角>" + std::to_string(limitSeconds) + ",超限!", "请检校", IconStyle::Error}
                          : CheckMessage{"符合要求,可以使用", "合格", IconStyle::Information};
     result.heightDiffs = diffs;
     std::array<std::string, controls::kResults.size()> texts;

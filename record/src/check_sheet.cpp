@@ -7,7 +7,8 @@ namespace record {
 
 CheckSheet MakeCheckSheet(const calc::CheckRecord& record, const calc::HeightDiffs& heightDiffs,
                           std::string_view verdict, std::string_view pressedAt,
-                          std::string_view pressedStamp, std::string_view decimalSeparator) {
+                          std::string_view pressedStamp, std::string_view decimalSeparator,
+                          const CheckDetails& details) {
     CheckSheet sheet;
     sheet.title = texts::kTitle;
     sheet.pressedAt = pressedAt;
@@ -23,6 +24,7 @@ CheckSheet MakeCheckSheet(const calc::CheckRecord& record, const calc::HeightDif
     for (controls::Role role : controls::kResults) add(role);
     sheet.verdict = verdict;
     sheet.formula = "i=△×ρ/(D2-D1)-(1.61E-5)×(D1+D2), ρ=206265";
+    sheet.details = details;
     return sheet;
 }
 

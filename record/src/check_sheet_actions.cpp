@@ -46,6 +46,13 @@ void CheckSheetActions::Keep(CheckSheet sheet) {
     print_->setEnabled(true);
 }
 
+void CheckSheetActions::AddToMenu(QAction* action) {
+    action->setShortcutContext(Qt::WindowShortcut);
+    window_.addAction(action);
+    added_.append(action);
+    if (menu_) menu_->addAction(action);
+}
+
 bool CheckSheetActions::eventFilter(QObject* watched, QEvent* event) {
     const bool field = watched != &window_;
     if (event->type() == QEvent::ContextMenu) {
@@ -71,6 +78,7 @@ void CheckSheetActions::ShowMenu(std::optional<QPoint> globalPosition) {
         menu_->setAccessibleName(QStringLiteral("检校记录"));
         menu_->addAction(copy_);
         menu_->addAction(print_);
+        menu_->addActions(added_);
     }
     if (!globalPosition) {  // from the keyboard: below the focused control
         const QWidget* focus = QApplication::focusWidget();

@@ -1,6 +1,7 @@
 #include "record/check_sheet_clipboard.h"
 
 #include <QMimeData>
+#include <initializer_list>
 
 #include "record/record_texts.h"
 
@@ -10,12 +11,23 @@ namespace {
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
+// A detail's line; an empty one keeps its value cell blank, to be filled in by hand.
+void AddDetails(QList<QStringList>& lines, const CheckDetails& details,
+                std::initializer_list<std::string CheckDetails::*> which) {
+    for (const auto member : which) lines.append({QString::fromUtf8(DetailLabel(member)), Utf8(details.*member)});
+}
+
 }  // namespace
 
 QList<QStringList> CheckSheetCells(const CheckSheet& sheet) {
     QList<QStringList> lines;
     lines.append({Utf8(sheet.title)});
     lines.append({QString::fromUtf8(texts::kDate), Utf8(sheet.pressedAt)});
+    const bool details = AnyGiven(sheet.details);
+    if (details) {
+        AddDetails(lines, sheet.details, {&CheckDetails::model, &CheckDetails::serial, &CheckDetails::weather, &CheckDetails::imaging});
+        lines.append({QString::fromUtf8(kLimitLabel), Utf8(LimitText(sheet.details.limitSeconds)), QString::fromUtf8(kLimitUnit)});
+    }
     for (const CheckSheetRow& row : sheet.values) {
         QStringList cells = {Utf8(row.item), Utf8(row.value)};
         if (!row.unit.empty()) cells << Utf8(row.unit);
@@ -23,6 +35,7 @@ QList<QStringList> CheckSheetCells(const CheckSheet& sheet) {
     }
     lines.append({QString::fromUtf8(texts::kVerdict), Utf8(sheet.verdict)});
     lines.append({QString::fromUtf8(texts::kFormula), Utf8(sheet.formula)});
+    if (details) AddDetails(lines, sheet.details, {&CheckDetails::observer, &CheckDetails::recorder, &CheckDetails::checker});
     return lines;
 }
 

@@ -3,6 +3,7 @@
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrinter>
 
@@ -31,6 +32,8 @@ constexpr double kUnitColumn = 25;
 constexpr double kLabelWidth = 24;        // "仪器型号：" before a fill-in line
 constexpr double kFillInLength = 50;      // a line left blank for handwriting
 constexpr double kFillInSpacing = 10;     // between two fill-ins on one line
+constexpr double kFillInInset = 1;        // a filled-in value's inset from its line's start
+constexpr double kSmallestPoints = 6;     // a long value shrinks to fit its line down to this
 }  // namespace page
 
 // Converts the page's millimetres to printer pixels and draws in them.
@@ -49,14 +52,32 @@ public:
     void Line(double left, double top, double length) {
         painter_.drawLine(QPointF(left * scale_, top * scale_), QPointF((left + length) * scale_, top * scale_));
     }
-    // A label and the blank line after it; returns where the next fill-in may start.
-    double FillIn(double left, double top, const QString& label) {
+    // A label and the line after it, blank for handwriting or with value written on it;
+    // returns where the next fill-in may start.
+    double FillIn(double left, double top, const QString& label, const QString& value = {}) {
         Text(left, top, page::kLabelWidth, page::kLineHeight, label);
-        Line(left + page::kLabelWidth, top + page::kLineHeight - 1.5, page::kFillInLength);
-        return left + page::kLabelWidth + page::kFillInLength + page::kFillInSpacing;
+        const double start = left + page::kLabelWidth;
+        if (!value.isEmpty()) Fitted(start + page::kFillInInset, top, page::kFillInLength - 2 * page::kFillInInset, value);
+        Line(start, top + page::kLineHeight - 1.5, page::kFillInLength);
+        return start + page::kFillInLength + page::kFillInSpacing;
     }
 
 private:
+    // One line of text in width, in a smaller size where it would not fit, cut short with an
+    // ellipsis only where even that does not.
+    void Fitted(double left, double top, double width, const QString& text) {
+        const QFont normal = painter_.font();
+        QFont font = normal;
+        const double natural = painter_.fontMetrics().horizontalAdvance(text) / scale_;
+        constexpr double kRoom = 0.95;  // for the advances' rounding to device pixels
+        if (natural > width)
+            font.setPointSizeF(qMax(page::kSmallestPoints, normal.pointSizeF() * kRoom * width / natural));
+        painter_.setFont(font);
+        Text(left, top, width, page::kLineHeight,
+             painter_.fontMetrics().elidedText(text, Qt::ElideRight, int(width * scale_)));
+        painter_.setFont(normal);
+    }
+
     QPainter& painter_;
     double scale_;
 };
@@ -76,10 +97,14 @@ void SetUpCheckSheetPrinter(QPrinter& printer, const CheckSheet& sheet) {
     printer.setCreator(QStringLiteral("Quorvel"));
 }
 
-void DrawCheckSheet(QPainter& painter, const QPrinter& printer, const CheckSheet& sheet) {
-    const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Millimeter);
-    Sheet s(painter, printer.resolution() / 25.4);
+void DrawCheckSheet(QPainter& painter, const QPagedPaintDevice& device, const CheckSheet& sheet) {
+    const QRectF printable = device.pageLayout().paintRect(QPageLayout::Millimeter);
+    Sheet s(painter, device.logicalDpiX() / 25.4);
     const double width = printable.width();
+    const CheckDetails& details = sheet.details;
+    const bool given = AnyGiven(details);  // else the page as it was before details existed
+    const auto detail = [&](std::string CheckDetails::*member) { return Utf8(details.*member); };
+    const auto label = [](std::string CheckDetails::*member) { return Labelled(DetailLabel(member)); };
     double y = 0;
 
     painter.setFont(fonts::SongFont(page::kTitlePoints, false, fonts::Coverage::EveryLocale));
@@ -89,8 +114,14 @@ void DrawCheckSheet(QPainter& painter, const QPrinter& printer, const CheckSheet
     painter.setFont(fonts::SongFont(page::kTextPoints, false, fonts::Coverage::EveryLocale));
     s.Text(0, y, width, page::kLineHeight, QStringLiteral("检校") + Labelled(texts::kDate) + Utf8(sheet.pressedAt));
     y += page::kLineHeight;
-    const double next = s.FillIn(0, y, QStringLiteral("仪器型号："));
-    s.FillIn(next, y, QStringLiteral("仪器编号："));
+    const auto pair = [&](std::string CheckDetails::*first, std::string CheckDetails::*second) {
+        s.FillIn(s.FillIn(0, y, label(first), detail(first)), y, label(second), detail(second));
+    };
+    pair(&CheckDetails::model, &CheckDetails::serial);
+    if (given) {
+        y += page::kLineHeight;
+        pair(&CheckDetails::weather, &CheckDetails::imaging);
+    }
     y += page::kLineHeight + page::kGap;
 
     const double columns[] = {page::kItemColumn, page::kValueColumn, page::kUnitColumn};
@@ -108,16 +139,21 @@ void DrawCheckSheet(QPainter& painter, const QPrinter& printer, const CheckSheet
     for (const CheckSheetRow& r : sheet.values) row(Utf8(r.item), Utf8(r.value), Utf8(r.unit));
     y += page::kGap;
 
+    if (given) {
+        s.Text(0, y, width, page::kLineHeight,
+               Labelled(kLimitLabel) + Utf8(LimitText(details.limitSeconds)) + QString::fromUtf8(kLimitUnit));
+        y += page::kLineHeight;
+    }
     s.Text(0, y, width, page::kLineHeight, Labelled(texts::kVerdict) + Utf8(sheet.verdict));
     y += page::kLineHeight;
     s.Text(0, y, width, page::kLineHeight, Labelled(texts::kFormula) + Utf8(sheet.formula));
     y += page::kLineHeight + 2 * page::kGap;
 
-    for (const char* who : {"观测者：", "记录者："}) {
-        s.FillIn(0, y, QString::fromUtf8(who));
+    for (const auto who : {&CheckDetails::observer, &CheckDetails::recorder}) {
+        s.FillIn(0, y, label(who), detail(who));
         y += page::kLineHeight + page::kGap;
     }
-    s.FillIn(s.FillIn(0, y, QStringLiteral("检查者：")), y, Labelled(texts::kDate));
+    s.FillIn(s.FillIn(0, y, label(&CheckDetails::checker), detail(&CheckDetails::checker)), y, Labelled(texts::kDate));
 }
 
 }  // namespace record

@@ -1,13 +1,15 @@
 #include "record/print_dialog.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QWidget>
+#include <optional>
 
+#include "record/atomic_write.h"
 #include "record/check_sheet_page.h"
 #include "record/record_texts.h"
 
@@ -15,34 +17,45 @@ namespace record {
 
 namespace {
 
-// Qt's PDF output reports no failed write (a full disk leaves a short or empty file), so the
-// file is read back for the end mark every PDF closes with.
-bool EndsAsPdf(const QString& path) {
-    QFile file(path);
-    constexpr qint64 kTail = 64;
-    if (!file.open(QIODevice::ReadOnly) || file.size() < kTail / 8) return false;
-    file.seek(qMax<qint64>(0, file.size() - kTail));
-    return file.read(kTail).contains("%%EOF");
-}
-
 PrintResult Failed(QString reason) { return {PrintOutcome::Failed, std::move(reason)}; }
+
+// Qt's PDF writer reports no failed write (a full disk or a file size limit leaves a short
+// file, and the painter ends as if all was well), and it opens its file itself, where a pipe
+// would block. So the page is made in memory, where nothing fails, and the file is then
+// written whole or not at all.
+std::optional<QByteArray> PdfOf(const QPrinter& printer, const CheckSheet& sheet) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageLayout(printer.pageLayout());
+    writer.setResolution(printer.resolution());
+    writer.setPdfVersion(printer.pdfVersion());
+    writer.setTitle(printer.docName());
+    writer.setCreator(printer.creator());
+    QPainter painter;
+    if (!painter.begin(&writer)) return std::nullopt;
+    DrawCheckSheet(painter, writer, sheet);
+    if (!painter.end()) return std::nullopt;
+    return bytes;
+}
 
 }  // namespace
 
 PrintResult PrintOn(QPrinter& printer, const CheckSheet& sheet) {
-    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
-    const QString where = toFile ? QDir::toNativeSeparators(printer.outputFileName()) : printer.printerName();
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return Failed(toFile ? QStringLiteral("无法写入文件 %1").arg(where) : QStringLiteral("打印机 %1 无法开始打印").arg(where));
-    DrawCheckSheet(painter, printer, sheet);
-    const bool ended = painter.end();
-    if (toFile && !(ended && EndsAsPdf(printer.outputFileName()))) {
-        // Only a file this print started: never a device such as /dev/full.
-        if (QFileInfo(printer.outputFileName()).isFile()) QFile::remove(printer.outputFileName());
-        return Failed(QStringLiteral("文件 %1 未能写完（磁盘可能已满）").arg(where));
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        const QString file = printer.outputFileName();
+        const std::optional<QByteArray> pdf = PdfOf(printer, sheet);
+        if (!pdf) return Failed(QStringLiteral("无法生成文件 %1").arg(QDir::toNativeSeparators(file)));
+        const WriteResult written = WriteFileAtomically(file, *pdf);
+        if (written.outcome != WriteOutcome::Written) return Failed(WriteFailureReason(written, file));
+        return {};
     }
-    if (!ended) return Failed(QStringLiteral("打印机 %1 出错").arg(where));
+    const QString where = printer.printerName();
+    QPainter painter;
+    if (!painter.begin(&printer)) return Failed(QStringLiteral("打印机 %1 无法开始打印").arg(where));
+    DrawCheckSheet(painter, printer, sheet);
+    if (!painter.end()) return Failed(QStringLiteral("打印机 %1 出错").arg(where));
     return {};
 }
 

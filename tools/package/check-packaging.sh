@@ -19,6 +19,7 @@ built=$(bash tools/package/make-deb.sh build | tail -n 2)
 changes=$(head -n 1 <<<"$built") deb=$(tail -n 1 <<<"$built")
 grep -E '^[0-9]+% tests passed' build/dpkg-buildpackage.log
 test "$(dpkg-deb -f "$deb" Version)" = 1.0.0.0
+dpkg-deb -f "$deb" Depends | grep -qw libqt6sql6-sqlite  # Qt loads the driver as a plugin: no shlibs dependency
 dpkg-deb -f "$deb" Recommends | grep -qw qt6-wayland
 dpkg-deb -f "$deb" Recommends | grep -qw qt6-translations-l10n
 echo "Depends: $(dpkg-deb -f "$deb" Depends)"

@@ -6,7 +6,7 @@
 #   setup-deps.sh --only [PACKAGE...]   the named packages only
 set -euo pipefail
 
-run=(g++ make cmake qt6-base-dev fonts-arphic-uming fonts-dejavu-core qt6-translations-l10n)
+run=(g++ make cmake qt6-base-dev libqt6sql6-sqlite fonts-arphic-uming fonts-dejavu-core qt6-translations-l10n)
 # The glyph test wants a face for every locale's digits and signs, the window's tests an X
 # server beside the offscreen platform, the page test poppler's tools, and the test of the C
 # library's comma locale that locale. The checks of the real program (tools/checks) want

@@ -1,10 +1,12 @@
 #include "ui/form1.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTimer>
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,7 +14,10 @@
 #include "accessibility/accessible_caption.h"
 #include "colours/scheme_colours.h"
 #include "command/calculate_command.h"
+#include "details/check_details_dialog.h"
 #include "fonts/song_font.h"
+#include "history/check_store.h"
+#include "history/history_actions.h"
 #include "record/check_sheet.h"
 #include "record/check_sheet_actions.h"
 #include "ui/clock_text.h"
@@ -56,9 +61,18 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     SetTabOrder();
     QList<QWidget*> fields;
     for (Role role : controls::kInputs) fields << Field(role);
-    checkSheet_ = new record::CheckSheetActions(*this, fields, [this](const QString& prompt, const QString& title) {
+    const auto tell = [this](const QString& prompt, const QString& title) {
         ShowMessageBox(*this, {prompt.toStdString(), title.toStdString(), command::IconStyle::Error});
-    });
+    };
+    checkSheet_ = new record::CheckSheetActions(*this, fields, tell);
+    auto* details = new QAction(QStringLiteral("检校信息..."), this);
+    details->setObjectName(QStringLiteral("editCheckDetails"));
+    connect(details, &QAction::triggered, this, &Form1::EditCheckDetails);
+    checkSheet_->AddToMenu(details);
+    history_ = new history::HistoryActions(*this, history::DefaultDatabasePath(), tell);
+    checkSheet_->AddToMenu(history_->SaveAction());
+    checkSheet_->AddToMenu(history_->HistoryAction());
+    if (const auto last = history_->LastDetails()) SetSessionDetails(*last);  // the last saved check's
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -150,7 +164,7 @@ void Form1::Command1_Click() {
     std::array<std::string, controls::kInputs.size()> fields;
     for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = Field(controls::kInputs[i])->text().toStdString();
     const std::string separator = QLocale().decimalPoint().toStdString();
-    const command::CalculateResult result = command::CalculateCommand(record_, fields, separator);
+    const command::CalculateResult result = command::CalculateCommand(record_, fields, separator, details_.limitSeconds);
     if (result.texts) {
         const auto texts = result.texts->InOrder();
         for (std::size_t i = 0; i < texts.size(); ++i)
@@ -158,12 +172,22 @@ void Form1::Command1_Click() {
         checkSheet_->Keep(record::MakeCheckSheet(record_, result.heightDiffs, result.message.prompt,
                                                  DateAndClockText(QLocale(), pressed).toStdString(),
                                                  pressed.toString(QStringLiteral("yyyy-MM-dd-HHmmss")).toStdString(),
-                                                 separator));
+                                                 separator, details_));
+        history_->Keep({0, pressed, record_, result.heightDiffs, result.outcome == calc::CheckOutcome::OverLimit, details_});
     }
     ShowMessageBox(*this, result.message, result.spokenResults);
 }
 
 void Form1::Command2_Click() { QCoreApplication::exit(0); }
+
+void Form1::SetSessionDetails(const record::CheckDetails& details) {
+    details_ = details;
+    details_.limitSeconds = std::clamp(details.limitSeconds, calc::kMinLimitSeconds, calc::kMaxLimitSeconds);
+}
+
+void Form1::EditCheckDetails() {
+    if (const auto edited = details::EditCheckDetails(*this, details_)) details_ = *edited;
+}
 
 void Form1::Timer1_Timer() { SetCaption(*Label(Role::Clock), ClockText(QLocale(), QTime::currentTime())); }
 

@@ -14,6 +14,12 @@ struct CheckRecord {
 
 enum class CheckOutcome { DistanceMissing, WithinLimit, OverLimit };
 
+// The limit a check is held to, in whole arc-seconds: the rule's default, and the range a
+// user may choose for an instrument of a higher class.
+constexpr int kDefaultLimitSeconds = 20;
+constexpr int kMinLimitSeconds = 1;
+constexpr int kMaxLimitSeconds = 60;
+
 // Why a check was refused. Every refusal comes back from RunCheck as DistanceMissing; only
 // the overload with CheckInputs tells which one it was, for the caller that picks the message.
 enum class CheckRefusal { None, DistanceMissing, ReadingMissing, EqualDistances, OutOfRange };
@@ -56,13 +62,15 @@ struct HeightDiffs {
 // Two rounding steps follow, by RoundByPattern (half away from zero on the single's
 // seven-digit form): iAngle to one decimal, a2Prime and b2Prime to whole millimetres.
 //
-// Verdict on the rounded iAngle: WithinLimit when −20 < iAngle < 20, OverLimit otherwise,
-// so exactly 20 or −20 (an unrounded 19.95 or −19.95 included) is over the limit.
+// Verdict on the rounded iAngle against limitSeconds L (kMinLimitSeconds to kMaxLimitSeconds,
+// the caller's to keep in range): WithinLimit when −L < iAngle < L, OverLimit otherwise, so
+// exactly L or −L is over the limit (for L = 20 an unrounded 19.95 or −19.95 included).
 CheckOutcome RunCheck(CheckRecord& record, const CheckInputs& inputs, HeightDiffs& heightDiffs,
-                      CheckRefusal& refusal);
+                      CheckRefusal& refusal, int limitSeconds = kDefaultLimitSeconds);
 
 // The same check on six numbers, none of them missing, for a caller that needs no reason.
 CheckOutcome RunCheck(CheckRecord& record, double D1, double D2, double a1, double b1,
-                      double a2, double b2, HeightDiffs& heightDiffs);
+                      double a2, double b2, HeightDiffs& heightDiffs,
+                      int limitSeconds = kDefaultLimitSeconds);
 
 }  // namespace calc

@@ -31,6 +31,7 @@ struct CheckMessage {
 
 struct CalculateResult {
     CheckMessage message;
+    calc::CheckOutcome outcome = calc::CheckOutcome::DistanceMissing;  // DistanceMissing: refused
     std::optional<ResultTexts> texts;  // absent when the check was refused
     calc::HeightDiffs heightDiffs;     // of a completed check, for its record
     // The results in words, under the names screen readers know their labels by, to be said
@@ -38,9 +39,11 @@ struct CalculateResult {
     std::string spokenResults;
 };
 
-// fieldTexts in reading order: Text5, Text6, Text1, Text2, Text3, Text4.
+// fieldTexts in reading order: Text5, Text6, Text1, Text2, Text3, Text4. The check is held
+// to limitSeconds (see calc::RunCheck); the over-limit prompt names it ("i角>15,超限!").
 CalculateResult CalculateCommand(calc::CheckRecord& record,
                                  const std::array<std::string, 6>& fieldTexts,
-                                 std::string_view decimalSeparator);
+                                 std::string_view decimalSeparator,
+                                 int limitSeconds = calc::kDefaultLimitSeconds);
 
 }  // namespace command

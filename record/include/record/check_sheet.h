@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calc/check_record.h"
+#include "record/check_details.h"
 
 namespace record {
 
@@ -22,13 +23,16 @@ struct CheckSheet {
     std::vector<CheckSheetRow> values;  // the six inputs, then the six results
     std::string verdict;                // the prompt of the verdict box
     std::string formula;                // the i-angle formula with its constants
+    CheckDetails details;               // the instrument, the people and the limit held to
 };
 
 // Built from what a completed check produced: the stored inputs and the results written as
 // the window writes them, △ and i without their unit; verdict is the verdict box's prompt.
 // pressedStamp is the press's date and time as yyyy-MM-dd-HHmmss, for the document's name.
+// details are those the check was made with, its limit included.
 CheckSheet MakeCheckSheet(const calc::CheckRecord& record, const calc::HeightDiffs& heightDiffs,
                           std::string_view verdict, std::string_view pressedAt,
-                          std::string_view pressedStamp, std::string_view decimalSeparator);
+                          std::string_view pressedStamp, std::string_view decimalSeparator,
+                          const CheckDetails& details = {});
 
 }  // namespace record

@@ -29,6 +29,10 @@ public:
     // Replaces the record and enables Copy and Print.
     void Keep(CheckSheet sheet);
 
+    // Adds an entry of the window's own to the menu, after Copy and Print and those added
+    // before it; its shortcut, if any, works with the focus anywhere in the window.
+    void AddToMenu(QAction* action);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -41,6 +45,7 @@ private:
     Tell tell_;
     QAction* copy_ = nullptr;
     QAction* print_ = nullptr;
+    QList<QAction*> added_;
     QMenu* menu_ = nullptr;
     std::optional<CheckSheet> sheet_;
 };

@@ -2,6 +2,7 @@
 
 #include "record/check_sheet.h"
 
+class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
 
@@ -12,7 +13,8 @@ namespace record {
 // them and the user may still change them.
 void SetUpCheckSheetPrinter(QPrinter& printer, const CheckSheet& sheet);
 
-// Draws the record in the window's Song face on the one page painter has begun on printer.
-void DrawCheckSheet(QPainter& painter, const QPrinter& printer, const CheckSheet& sheet);
+// Draws the record in the window's Song face on the one page painter has begun on device (a
+// printer, or a PDF writer set up as one).
+void DrawCheckSheet(QPainter& painter, const QPagedPaintDevice& device, const CheckSheet& sheet);
 
 }  // namespace record

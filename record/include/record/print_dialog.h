@@ -19,8 +19,8 @@ struct PrintResult {
 // Opens the print dialog for the record and prints it when the user accepts.
 PrintResult PrintWithDialog(QWidget& parent, const CheckSheet& sheet);
 
-// Prints the record on a printer set up for it. A PDF file that was started but not written
-// whole is removed, so that no partial file is left behind.
+// Prints the record on a printer set up for it. A PDF file is written whole or not at all
+// (WriteFileAtomically): a failure leaves no partial file and an old file of that name as it was.
 PrintResult PrintOn(QPrinter& printer, const CheckSheet& sheet);
 
 }  // namespace record

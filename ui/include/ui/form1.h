@@ -5,6 +5,7 @@
 
 #include "calc/check_record.h"
 #include "controls/control_table.h"
+#include "record/check_details.h"
 
 class QLabel;
 class QLineEdit;
@@ -12,6 +13,9 @@ class QTimer;
 
 namespace record {
 class CheckSheetActions;
+}
+namespace history {
+class HistoryActions;
 }
 
 namespace ui {
@@ -28,11 +32,19 @@ class Form1 : public QWidget {
 public:
     explicit Form1(QWidget* parent = nullptr);
 
+    // The details of the session ("检校信息"): every following check is held to their limit
+    // and its record carries them. A new window has the defaults; start-up may offer others
+    // (the last used), which the dialog then shows; a limit outside 1 to 60 is brought to
+    // the nearer end.
+    const record::CheckDetails& SessionDetails() const { return details_; }
+    void SetSessionDetails(const record::CheckDetails& details);
+
 private slots:
     void Form1_Load();
     void Command1_Click();
     void Command2_Click();
     void Timer1_Timer();
+    void EditCheckDetails();
 
 private:
     void CreateControls(const WindowPictures& pictures);
@@ -41,7 +53,9 @@ private:
     QLabel* Label(controls::Role role) const;
 
     calc::CheckRecord record_;
+    record::CheckDetails details_;
     record::CheckSheetActions* checkSheet_ = nullptr;  // copy and print of the last completed check
+    history::HistoryActions* history_ = nullptr;        // its save, and the saved checks
 
     // Each control of a role, as the table of controls made it; named there ("Text5").
     std::array<QWidget*, controls::kRoleCount> byRole_{};

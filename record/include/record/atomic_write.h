@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace record {
+
+enum class WriteOutcome { Written, NotAFile, CannotOpen, Incomplete };
+
+struct WriteResult {
+    WriteOutcome outcome = WriteOutcome::Written;
+    bool hadOldFile = false;  // a file of that name was there before, and is unchanged unless Written
+};
+
+// Writes bytes to path whole or not at all: into a new file in the same folder, which
+// replaces the old one only once every byte is written (QSaveFile). A target that exists and
+// is no regular file (a pipe, a device, a folder) is never opened, since opening a pipe can
+// block for ever and renaming over it would destroy it. A write that fails part way (a full
+// disk, a file size limit) leaves no new file and the old one as it was.
+WriteResult WriteFileAtomically(const QString& path, const QByteArray& bytes);
+
+// Why a write failed, for the user, naming path as the system writes it and saying that an
+// old file is kept; empty when it was written.
+QString WriteFailureReason(const WriteResult& result, const QString& path);
+
+}  // namespace record
