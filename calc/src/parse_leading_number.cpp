@@ -118,18 +118,16 @@ std::optional<double> ReadDecimal(std::string_view s) {
 }  // namespace
 
 std::optional<double> ReadLeadingNumber(std::string_view text) {
-    if (text.find_first_of("\xE3\xEF") != std::string_view::npos) {  // the lead bytes of every full-width form read
-        const std::string folded = FoldFullWidth(text);
-        if (folded != text) return ReadLeadingNumber(folded);
+    // Folded once and then stripped once: bytes that removing a blank brings together are not
+    // folded again, since any byte beyond ASCII ends a number whatever it would spell.
+    const std::string compact = WithoutBlanks(FoldFullWidth(text));
+    const std::string_view s = compact;
+    if (s.size() >= 2 && s[0] == '&') {
+        const std::string_view rest = s.substr(2);
+        if (s[1] == 'H' || s[1] == 'h') return ReadHex(LeadingRun(rest, IsHexDigit));
+        if (s[1] == 'O' || s[1] == 'o') return ReadOctal(LeadingRun(rest, IsOctalDigit));
     }
-    for (char c : text)
-        if (IsBlank(c)) return ReadLeadingNumber(WithoutBlanks(text));
-    if (text.size() >= 2 && text[0] == '&') {
-        const std::string_view rest = text.substr(2);
-        if (text[1] == 'H' || text[1] == 'h') return ReadHex(LeadingRun(rest, IsHexDigit));
-        if (text[1] == 'O' || text[1] == 'o') return ReadOctal(LeadingRun(rest, IsOctalDigit));
-    }
-    return ReadDecimal(text);
+    return ReadDecimal(s);
 }
 
 double ParseLeadingNumber(std::string_view text) { return ReadLeadingNumber(text).value_or(0.0); }

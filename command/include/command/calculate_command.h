@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,9 @@ struct CalculateResult {
     // The results in words, for a screen reader to say with the verdict ("i角 6.9秒, 检校值
     // a2′ 1486, b2′ 1470"); empty when the check was refused.
     std::string spokenResults;
+    // The field a refusal is about, by its place in fieldTexts, for the window to point the
+    // user at; none for a completed check and for a result out of range.
+    std::optional<std::size_t> refusedField;
 };
 
 // fieldTexts in reading order: Text5, Text6, Text1, Text2, Text3, Text4.
