@@ -169,6 +169,14 @@ void Form1::Command1_Click() {
                                                  separator));
     }
     ShowMessageBox(*this, result.message, result.spokenResults);
+    if (result.refusedField) {
+        // The field at fault, ready to be typed over; a screen reader says its name.
+        QLineEdit* field = Field(controls::kInputs[*result.refusedField]);
+        field->selectAll();
+        field->setFocus(Qt::OtherFocusReason);
+    }
+    // With no window manager to hand it back, the keyboard would stay nowhere after the box.
+    if (!result.texts && !isActiveWindow()) activateWindow();
 }
 
 void Form1::Command2_Click() { QCoreApplication::exit(0); }
