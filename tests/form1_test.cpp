@@ -67,6 +67,9 @@ private slots:
         QTest::newRow("full-width digits") << QStringList{"５", "４５", "１４５５", "１４４０", "１４８８", "１４７０"}
                                            << QStringList{"15", "18", "1.5mm", "6.9秒", "1486", "1470"}
                                            << "符合要求,可以使用" << "合格" << information;
+        QTest::newRow("ideographic full stops") << QStringList{"５", "４５", "１４５５。３", "１４４０｡１", "１４８８。２", "１４７０。４"}
+                                                << QStringList{"15.20007", "17.79993", "1.299927mm", "5.9秒", "1487", "1470"}
+                                                << "符合要求,可以使用" << "合格" << information;
     }
     void calculates() {
         QFETCH(QStringList, fields);
@@ -81,7 +84,13 @@ private slots:
         QCOMPARE(box.okText, QStringLiteral("确定"));
         QCOMPARE(box.labelsBehind, captions);  // written before the box appeared
         QCOMPARE(ResultCaptions(*form_), captions);
-        for (int i = 0; i < fields.size(); ++i) QCOMPARE(Child<QLineEdit>(*form_, kFields[i])->text(), fields[i]);
+        // The fields show what was read: an input method's forms as ASCII.
+        const QString wide = QStringLiteral("０１２３４５６７８９。｡"), ascii = QStringLiteral("0123456789..");
+        for (int i = 0; i < fields.size(); ++i) {
+            QString shown = fields[i];
+            for (int k = 0; k < wide.size(); ++k) shown.replace(wide[k], ascii[k]);
+            QCOMPARE(Child<QLineEdit>(*form_, kFields[i])->text(), shown);
+        }
     }
 
     void refusedPressesLeaveTheLabels_data() {

@@ -18,6 +18,7 @@
 #include "ui/clock_text.h"
 #include "ui/label_caption.h"
 #include "ui/message_box.h"
+#include "ui/number_field.h"
 #include "ui/picture_button.h"
 #include "ui/rounded_outline.h"
 #include "ui/twips.h"
@@ -112,7 +113,7 @@ void Form1::CreateControls(const WindowPictures& pictures) {
 
     for (const Control& c : controls::Controls()) {
         if (c.kind != Kind::Field) continue;
-        auto* f = new QLineEdit(this);
+        auto* f = new NumberField(this);
         f->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
         f->setMaxLength(kFieldCharacters);
         keep(f, c);
