@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QTimer>
+#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "ui/clock_text.h"
 #include "ui/label_caption.h"
 #include "ui/message_box.h"
+#include "ui/notice.h"
 #include "ui/number_field.h"
 #include "ui/picture_button.h"
 #include "ui/rounded_outline.h"
@@ -41,6 +43,14 @@ QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsiz
 
 QRect Place(const Control& c) { return TwipsRect(c.place.left, c.place.top, c.place.width, c.place.height); }
 
+QRect PlaceOf(std::string_view name) {
+    for (const Control& c : controls::Controls())
+        if (c.name == name) return Place(c);
+    return {};
+}
+
+constexpr std::chrono::milliseconds kNoticeTime{2000};
+
 }  // namespace
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
@@ -60,6 +70,9 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     checkSheet_ = new record::CheckSheetActions(*this, fields, [this](const QString& prompt, const QString& title) {
         ShowMessageBox(*this, {prompt.toStdString(), title.toStdString(), command::IconStyle::Error});
     });
+    copyNotice_ = new Notice(*this);
+    copyNotice_->setObjectName(QStringLiteral("copyNotice"));
+    connect(checkSheet_, &record::CheckSheetActions::Copied, this, &Form1::ConfirmCopy);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -178,6 +191,13 @@ void Form1::Command1_Click() {
     }
     // With no window manager to hand it back, the keyboard would stay nowhere after the box.
     if (!result.texts && !isActiveWindow()) activateWindow();
+}
+
+// In the blank band between the input frame and the first formulas, where it covers nothing.
+void Form1::ConfirmCopy() {
+    const QRect frame = PlaceOf("Shape1"), firstFormula = PlaceOf("Label8(5)");
+    copyNotice_->Show(QStringLiteral("已复制检校记录"), QPoint(width() / 2, (frame.bottom() + firstFormula.top()) / 2),
+                      kNoticeTime);
 }
 
 void Form1::Command2_Click() { QCoreApplication::exit(0); }

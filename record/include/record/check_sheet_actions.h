@@ -29,6 +29,10 @@ public:
     // Replaces the record and enables Copy and Print.
     void Keep(CheckSheet sheet);
 
+signals:
+    // The record is on the clipboard, for the window to confirm.
+    void Copied();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -17,6 +17,7 @@ class CheckSheetActions;
 namespace ui {
 
 struct WindowPictures;
+class Notice;
 
 // The program's one window: the input fields, the formulas with their result labels, the
 // verdict box, the date, the clock and the Close button, built from the table of controls.
@@ -39,9 +40,11 @@ private:
     void SetTabOrder();
     QLineEdit* Field(controls::Role role) const;
     QLabel* Label(controls::Role role) const;
+    void ConfirmCopy();
 
     calc::CheckRecord record_;
     record::CheckSheetActions* checkSheet_ = nullptr;  // copy and print of the last completed check
+    Notice* copyNotice_ = nullptr;
 
     // Each control of a role, as the table of controls made it; named there ("Text5").
     std::array<QWidget*, controls::kRoleCount> byRole_{};
