@@ -8,9 +8,9 @@ set -euo pipefail
 
 run=(g++ make cmake qt6-base-dev fonts-arphic-uming fonts-dejavu-core qt6-translations-l10n)
 # The glyph test wants a face for every locale's digits and signs, the window's tests an X
-# server beside the offscreen platform, the page test poppler's tools, and the test of the C
-# library's comma locale that locale.
-tests=(libgtest-dev qt6-base-private-dev fonts-noto-core fonts-baekmuk xvfb xauth poppler-utils locales)
+# server beside the offscreen platform, the boxes' test a real window manager, the page test
+# poppler's tools, and the test of the C library's comma locale that locale.
+tests=(libgtest-dev qt6-base-private-dev fonts-noto-core fonts-baekmuk xvfb xauth poppler-utils locales openbox)
 locale=de_DE.UTF-8
 case "${1:-}" in
   --run) shift; packages=("${run[@]}" "$@"); tests=() ;;
