@@ -87,10 +87,13 @@ private:
     QAction* Copy() { return Child<QAction>(*form_, "copyCheckSheet"); }
     QAction* Print() { return Child<QAction>(*form_, "printCheckSheet"); }
     QMenu* OpenMenu() { return form_->findChild<QMenu*>(QStringLiteral("checkSheetMenu")); }
-    bool NoticeShown() {
-        auto* notice = form_->findChild<QLabel*>(QStringLiteral("copyNotice"));
-        return notice && notice->isVisible();
+    // The confirmation is a window of its own, not one of the window's controls.
+    static QLabel* Notice() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("copyNotice")) return qobject_cast<QLabel*>(w);
+        return nullptr;
     }
+    static bool NoticeShown() { return Notice() && Notice()->isVisible(); }
 
     // Runs a check and copies its record with Ctrl+Shift+C from a field; returns the press's
     // time text (the clock may tick during the press, so either second is accepted).
@@ -162,14 +165,14 @@ private slots:
             Copy()->trigger();
             menu->close();
         }
-        auto* notice = Child<QLabel>(*form_, "copyNotice");
-        QVERIFY(notice->isVisible());
+        QLabel* notice = Notice();
+        QVERIFY(notice && notice->isVisible());
         QCOMPARE(notice->text(), QStringLiteral("已复制检校记录"));
         QTRY_COMPARE(QApplication::focusWidget(), Child<QWidget>(*form_, "Text3"));
         const QRect shown(notice->pos(), notice->size());
         QVERIFY(QRect(form_->mapToGlobal(QPoint(0, 0)), form_->size()).contains(shown));
         for (QWidget* control : form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (control->isWindow() || !control->isVisible()) continue;
+            if (control->isWindow() || !control->isVisible()) continue;  // the menu
             const QRect place(control->mapToGlobal(QPoint(0, 0)), control->size());
             QVERIFY2(!place.intersects(shown), qPrintable(control->objectName()));
         }

@@ -70,7 +70,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     checkSheet_ = new record::CheckSheetActions(*this, fields, [this](const QString& prompt, const QString& title) {
         ShowMessageBox(*this, {prompt.toStdString(), title.toStdString(), command::IconStyle::Error});
     });
-    copyNotice_ = new Notice(*this);
+    copyNotice_ = std::make_unique<Notice>(*this);
     copyNotice_->setObjectName(QStringLiteral("copyNotice"));
     connect(checkSheet_, &record::CheckSheetActions::Copied, this, &Form1::ConfirmCopy);
 
@@ -83,6 +83,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     Form1_Load();
     Field(Role::D1)->setFocus();
 }
+
+Form1::~Form1() = default;
 
 void Form1::CreateControls(const WindowPictures& pictures) {
     // The table lists labels and outlines first, then the fields and buttons, and creation

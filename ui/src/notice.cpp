@@ -6,7 +6,7 @@
 
 namespace ui {
 
-Notice::Notice(QWidget& owner) : QLabel(&owner, Qt::ToolTip | Qt::BypassGraphicsProxyWidget), owner_(owner) {
+Notice::Notice(const QWidget& owner) : QLabel(nullptr, Qt::ToolTip | Qt::BypassGraphicsProxyWidget), owner_(owner) {
     setTextFormat(Qt::PlainText);
     setPalette(QToolTip::palette());
     setForegroundRole(QPalette::ToolTipText);

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <array>
+#include <memory>
 
 #include "calc/check_record.h"
 #include "controls/control_table.h"
@@ -28,6 +29,7 @@ class Form1 : public QWidget {
 
 public:
     explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
 
 private slots:
     void Form1_Load();
@@ -44,7 +46,7 @@ private:
 
     calc::CheckRecord record_;
     record::CheckSheetActions* checkSheet_ = nullptr;  // copy and print of the last completed check
-    Notice* copyNotice_ = nullptr;
+    std::unique_ptr<Notice> copyNotice_;
 
     // Each control of a role, as the table of controls made it; named there ("Text5").
     std::array<QWidget*, controls::kRoleCount> byRole_{};
