@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "calc/number_text.h"
+#include "folding.h"
 
 namespace calc {
 namespace {
@@ -24,15 +25,9 @@ constexpr std::array<Form, 18> kForms = {{
 
 bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
-}  // namespace
-
-std::optional<char> AsciiFormOf(char32_t c) {
-    for (const Form& form : kForms)
-        if (form.wide == c) return form.ascii;
-    return std::nullopt;
-}
-
-std::string FoldFullWidth(std::string_view text) {
+// Each form replaced by its ASCII character, in one pass; put decides what is kept.
+template <typename Put>
+std::string Fold(std::string_view text, Put put) {
     std::string folded;
     folded.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
@@ -44,14 +39,32 @@ std::string FoldFullWidth(std::string_view text) {
             const char32_t c = (char32_t(lead & 0x0F) << 12) | (char32_t(text[i + 1] & 0x3F) << 6) |
                                char32_t(text[i + 2] & 0x3F);
             if (const std::optional<char> ascii = AsciiFormOf(c)) {
-                folded += *ascii;
+                put(folded, *ascii);
                 i += 3;
                 continue;
             }
         }
-        folded += text[i++];
+        put(folded, text[i++]);
     }
     return folded;
+}
+
+}  // namespace
+
+std::optional<char> AsciiFormOf(char32_t c) {
+    for (const Form& form : kForms)
+        if (form.wide == c) return form.ascii;
+    return std::nullopt;
+}
+
+std::string FoldFullWidth(std::string_view text) {
+    return Fold(text, [](std::string& out, char c) { out += c; });
+}
+
+std::string FoldWithoutBlanks(std::string_view text) {
+    return Fold(text, [](std::string& out, char c) {
+        if (c != ' ' && c != '\t' && c != '\n') out += c;
+    });
 }
 
 }  // namespace calc

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "calc/number_text.h"
+#include "folding.h"
 
 namespace calc {
 namespace {
@@ -16,16 +17,6 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsOctalDigit(char c) { return c >= '0' && c <= '7'; }
 bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-
-std::string WithoutBlanks(std::string_view text) {
-    std::string kept;
-    kept.reserve(text.size());
-    for (char c : text)
-        if (!IsBlank(c)) kept += c;
-    return kept;
-}
-
 std::string_view LeadingRun(std::string_view text, bool (*accepts)(char)) {
     std::size_t n = 0;
     while (n < text.size() && accepts(text[n])) ++n;
@@ -118,9 +109,7 @@ std::optional<double> ReadDecimal(std::string_view s) {
 }  // namespace
 
 std::optional<double> ReadLeadingNumber(std::string_view text) {
-    // Folded once and then stripped once: bytes that removing a blank brings together are not
-    // folded again, since any byte beyond ASCII ends a number whatever it would spell.
-    const std::string compact = WithoutBlanks(FoldFullWidth(text));
+    const std::string compact = FoldWithoutBlanks(text);
     const std::string_view s = compact;
     if (s.size() >= 2 && s[0] == '&') {
         const std::string_view rest = s.substr(2);
