@@ -26,6 +26,7 @@ std::string Widen(std::string_view text) {
                                                  "８", "９", "＋", "－", "Ｅ", "ｅ", "\u3000"};
     static constexpr std::string_view kPoints[] = {"．", "。", "｡"};
     std::string wide;
+    wide.reserve(3 * text.size());
     std::size_t points = 0;
     for (char c : text) {
         const std::size_t k = kAscii.find(c);
@@ -76,6 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Blanks between the characters of the mapped text (a blank inside a full-width form
     // would break it).
     std::string spaced;
+    spaced.reserve(2 * folded.size());
     for (char c : folded) {
         spaced += c;
         spaced += ' ';
@@ -83,6 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(Same(calc::ParseLeadingNumber(spaced), value));
 
     std::string compact;
+    compact.reserve(text.size());
     for (char c : text)
         if (c != ' ' && c != '\t' && c != '\n') compact += c;
     if (compact.size() >= 2 && compact[0] == '&' && std::string_view("HhOo").find(compact[1]) != std::string_view::npos)
