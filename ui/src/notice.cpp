@@ -1,6 +1,7 @@
 #include "ui/notice.h"
 
 #include <QToolTip>
+#include <QWindow>
 
 #include "accessibility/accessible_caption.h"
 
@@ -27,6 +28,9 @@ void Notice::Show(const QString& text, QPoint centre, std::chrono::milliseconds 
     setText(text);
     adjustSize();
     move(owner_.mapToGlobal(centre) - QPoint(width() / 2, height() / 2));
+    // No child of the owner, but placed as one: Wayland puts a tool tip relative to its parent.
+    create();
+    if (QWindow* above = owner_.window()->windowHandle()) windowHandle()->setTransientParent(above);
     show();
     accessibility::AnnounceNotification(*this);
     hide_.start(shown);
