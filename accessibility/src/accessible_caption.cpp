@@ -89,8 +89,10 @@ void ExposeCaptionAsText(QLabel& label) {
 }
 
 void ExposeAsNotification(QLabel& label) {
+    // Asked for again while the top-level label is destroyed, when it is a label no more.
     detail::Expose(label, [](QObject& o) -> QAccessibleInterface* {
-        return new AccessibleCaption(static_cast<QLabel*>(&o), QAccessible::Notification);
+        auto* notice = qobject_cast<QLabel*>(&o);
+        return notice ? new AccessibleCaption(notice, QAccessible::Notification) : nullptr;
     });
 }
 
