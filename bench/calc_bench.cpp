@@ -1,9 +1,11 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "calc/check_record.h"
+#include "calc/number_text.h"
 #include "command/calculate_command.h"
 
 namespace {
@@ -41,6 +43,16 @@ void BM_CalculatePressDecimals(benchmark::State& state) {
     Press(state, {"5.25", "45.5", "1455.3", "1440.1", "1488.2", "1470.4"}, ",");
 }
 BENCHMARK(BM_CalculatePressDecimals);
+
+// Malformed UTF-8 built so that removing the blank joins bytes into a new ideographic space
+// on either side, again and again: 48 KB of it.
+void BM_ReadHostileText(benchmark::State& state) {
+    constexpr std::size_t kRepeats = 16384;
+    const std::string text = std::string(kRepeats, '\xE3') + "\u3000" + std::string(2 * kRepeats, '\x80');
+    for (auto _ : state) benchmark::DoNotOptimize(calc::ReadLeadingNumber(text));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ReadHostileText)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -62,13 +62,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(result.texts.has_value() == (outcome != calc::CheckOutcome::DistanceMissing));
         const std::string& prompt = result.message.prompt;
         const bool known = prompt == "请输入距离!" || prompt == "请输入标尺读数!" || prompt == "D1与D2不能相等!" ||
-                           prompt == "数值超出范围!" || prompt == over || prompt == "符合要求,可以使用";
+                           prompt == "D1应小于D2!" || prompt == "数值超出范围!" || prompt == over || prompt == "符合要求,可以使用";
         Require(known);
-        const bool distances = static_cast<float>(inputs.D1.value_or(0)) != 0.0f &&
-                               static_cast<float>(inputs.D2.value_or(0)) != 0.0f;
+        const bool distances = static_cast<float>(inputs.D1.value_or(0)) > 0.0f &&
+                               static_cast<float>(inputs.D2.value_or(0)) > 0.0f;
         const bool readings = inputs.a1 && inputs.b1 && inputs.a2 && inputs.b2;
         Require((prompt == "请输入标尺读数!") == (distances && !readings));
         Require((why == calc::CheckRefusal::ReadingMissing) == (prompt == "请输入标尺读数!"));
+        // A completed check had its near staff nearer. A refusal names the field it is about,
+        // but for a result out of range with every input in range.
+        if (result.texts) Require(copy.D1 < copy.D2);
+        bool inputsInRange = true;
+        for (const auto* input : {&inputs.D1, &inputs.D2, &inputs.a1, &inputs.b1, &inputs.a2, &inputs.b2})
+            inputsInRange = inputsInRange && std::isfinite(static_cast<float>(input->value_or(0)));
+        const bool resultOutOfRange = prompt == "数值超出范围!" && inputsInRange;
+        Require(result.refusedField.has_value() == (!result.texts && !resultOutOfRange));
+        if (result.refusedField) Require(*result.refusedField < fields.size());
         Require(result.message.iconStyle ==
                 (prompt == "符合要求,可以使用" ? command::IconStyle::Information : command::IconStyle::Error));
         if (result.texts) {

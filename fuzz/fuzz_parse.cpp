@@ -1,6 +1,6 @@
-// Any text read as a field: never NaN, blanks never matter, full-width forms read as the ASCII
-// they stand for, prefixed numbers never negative; and whatever single it gives is written and
-// rounded without a wrong or non-finite digit.
+// Any text read as a field: never NaN, blanks never matter, full-width forms and the
+// ideographic full stops read as the ASCII they stand for, prefixed numbers never negative;
+// and whatever single it gives is written and rounded without a wrong or non-finite digit.
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -19,15 +19,19 @@ void Require(bool condition) {
 
 bool Same(double a, double b) { return a == b && std::signbit(a) == std::signbit(b); }
 
-// Every character that has a full-width form read, in that form.
+// Every character that has a form read, in such a form; "." in each of its three in turn.
 std::string Widen(std::string_view text) {
-    static constexpr std::string_view kAscii = "0123456789.+-Ee ";
-    static constexpr std::string_view kWide[] = {"０", "１", "２", "３", "４", "５", "６", "７", "８",
-                                                 "９", "．", "＋", "－", "Ｅ", "ｅ", "\u3000"};
+    static constexpr std::string_view kAscii = "0123456789+-Ee ";
+    static constexpr std::string_view kWide[] = {"０", "１", "２", "３", "４", "５", "６", "７",
+                                                 "８", "９", "＋", "－", "Ｅ", "ｅ", "\u3000"};
+    static constexpr std::string_view kPoints[] = {"．", "。", "｡"};
     std::string wide;
+    wide.reserve(3 * text.size());
+    std::size_t points = 0;
     for (char c : text) {
         const std::size_t k = kAscii.find(c);
-        if (k == std::string_view::npos) wide += c;
+        if (c == '.') wide += kPoints[points++ % 3];
+        else if (k == std::string_view::npos) wide += c;
         else wide += kWide[k];
     }
     return wide;
@@ -73,6 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Blanks between the characters of the mapped text (a blank inside a full-width form
     // would break it).
     std::string spaced;
+    spaced.reserve(2 * folded.size());
     for (char c : folded) {
         spaced += c;
         spaced += ' ';
@@ -80,6 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(Same(calc::ParseLeadingNumber(spaced), value));
 
     std::string compact;
+    compact.reserve(text.size());
     for (char c : text)
         if (c != ' ' && c != '\t' && c != '\n') compact += c;
     if (compact.size() >= 2 && compact[0] == '&' && std::string_view("HhOo").find(compact[1]) != std::string_view::npos)

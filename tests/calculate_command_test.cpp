@@ -17,6 +17,7 @@ const command::CheckMessage kOver{"i角>20,超限!", "请检校", command::IconS
 const command::CheckMessage kMissing{"请输入距离!", "提示", command::IconStyle::Error};
 const command::CheckMessage kReading{"请输入标尺读数!", "提示", command::IconStyle::Error};
 const command::CheckMessage kEqual{"D1与D2不能相等!", "提示", command::IconStyle::Error};
+const command::CheckMessage kSwapped{"D1应小于D2!", "提示", command::IconStyle::Error};
 const command::CheckMessage kRange{"数值超出范围!", "提示", command::IconStyle::Error};
 
 Fields With(std::initializer_list<std::pair<int, const char*>> changes) {
@@ -63,7 +64,9 @@ TEST(CalculateCommand, WritesTheSixLabelsAndTheVerdict) {
          Labels("15", "23", "4mm", "20秒", "1489", "1470"), kOver},
         {"full-width point, signs, exponent and spaces", {"＋５", "４５", "１４５５．３", "　１４４０．１　", "１．４８８２Ｅ３", "１４７０４ｅ－１"}, ".",
          Labels("15.20007", "17.79993", "1.299927mm", "5.9秒", "1487", "1470"), kWithin},
-        {"full-width minus", With({{0, "－５"}}), ".", Labels("15", "18", "1.5mm", "5.5秒", "1487", "1470"), kWithin},
+        // In its Chinese punctuation mode an input method types "。" (or "｡") for ".".
+        {"ideographic full stops", {"５。", "４５｡０", "１４５５。３", "1440｡1", "1488。2", "１４７０｡４"}, ".",
+         Labels("15.20007", "17.79993", "1.299927mm", "5.9秒", "1487", "1470"), kWithin},
         {"a full-width comma still ends the number", With({{2, "１４５５，３"}}), ".",
          Labels("15", "18", "1.5mm", "6.9秒", "1486", "1470"), kWithin},
     };
@@ -103,13 +106,21 @@ TEST(CalculateCommand, RefusedPressesGiveOnlyAMessage) {
         {"D1 text", With({{0, "abc"}}), kMissing}, {"D2 empty", With({{1, ""}}), kMissing},
         {"D2 zero", With({{1, "0"}}), kMissing},   {"D2 text", With({{1, "abc"}}), kMissing},
         {"D1 minus zero", With({{0, "-0"}}), kMissing}, {"D1 tiny", With({{0, "1e-50"}}), kMissing},
+        {"D1 negative", With({{0, "-5"}}), kMissing}, {"D2 negative", With({{1, "－４５"}}), kMissing},
+        {"D1 greater than D2", {"45", "5", "1455", "1440", "1488", "1470"}, kSwapped},
+        {"D1 greater by a point typed as 。", With({{0, "45。5"}}), kSwapped},
         {"equal", With({{0, "45"}}), kEqual},      {"equal as singles", With({{0, "45.000001"}}), kEqual},
         {"reading too large", With({{2, "1e39"}}), kRange}, {"reading infinite", With({{3, "-1e400"}}), kRange},
         {"difference too large", With({{2, "3e38"}, {3, "-3e38"}}), kRange},
-        // The refusals in their order: distance, reading, range, equal distances.
+        // The refusals in their order: distance, reading, range, equal distances, swapped
+        // distances, a result out of range.
         {"a missing distance comes before a missing reading", With({{1, ""}, {2, ""}}), kMissing},
+        {"a negative distance comes before a missing reading", With({{1, "-45"}, {2, ""}}), kMissing},
         {"a missing reading comes before range", With({{2, "1e39"}, {5, ""}}), kReading},
         {"a missing reading comes before equal distances", With({{0, "45"}, {3, "-"}}), kReading},
+        {"a missing reading comes before swapped distances", {"45", "5", "", "1440", "1488", "1470"}, kReading},
+        {"range comes before swapped distances", {"45", "5", "1455", "1e39", "1488", "1470"}, kRange},
+        {"swapped distances come before a result out of range", {"45", "5", "3e38", "-3e38", "1488", "1470"}, kSwapped},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -90,6 +90,13 @@ private:
     QAction* Copy() { return Child<QAction>(*form_, "copyCheckSheet"); }
     QAction* Print() { return Child<QAction>(*form_, "printCheckSheet"); }
     QMenu* OpenMenu() { return form_->findChild<QMenu*>(QStringLiteral("checkSheetMenu")); }
+    // The confirmation is a window of its own, not one of the window's controls.
+    static QLabel* Notice() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("copyNotice")) return qobject_cast<QLabel*>(w);
+        return nullptr;
+    }
+    static bool NoticeShown() { return Notice() && Notice()->isVisible(); }
 
     // Runs a check and copies its record with Ctrl+Shift+C from a field; returns the press's
     // time text (the clock may tick during the press, so either second is accepted).
@@ -140,6 +147,41 @@ private slots:
         menu->close();
         QTest::keyClick(Child<QLineEdit>(*form_, "Text5"), Qt::Key_P, Qt::ControlModifier);
         QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(!NoticeShown());
+    }
+
+    // For about two seconds the window says the record was copied, over no control and
+    // without taking the focus, whether the shortcut or the menu copied it.
+    void aCopyIsConfirmed_data() {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::newRow("Ctrl+Shift+C") << false;
+        QTest::newRow("the menu") << true;
+    }
+    void aCopyIsConfirmed() {
+        QFETCH(bool, fromMenu);
+        CheckAndCopy(kWorked);
+        if (fromMenu) {
+            QTRY_VERIFY_WITH_TIMEOUT(!NoticeShown(), 3000);
+            QTest::keyClick(Child<QLineEdit>(*form_, "Text3"), Qt::Key_Menu);
+            QMenu* menu = OpenMenu();
+            QVERIFY(menu && menu->isVisible());
+            Copy()->trigger();
+            menu->close();
+        }
+        QLabel* notice = Notice();
+        QVERIFY(notice && notice->isVisible());
+        QCOMPARE(notice->text(), QStringLiteral("已复制检校记录"));
+        QTRY_COMPARE(QApplication::focusWidget(), Child<QWidget>(*form_, "Text3"));
+        const QRect shown(notice->pos(), notice->size());
+        QVERIFY(QRect(form_->mapToGlobal(QPoint(0, 0)), form_->size()).contains(shown));
+        for (QWidget* control : form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (control->isWindow() || !control->isVisible()) continue;  // the menu
+            const QRect place(control->mapToGlobal(QPoint(0, 0)), control->size());
+            QVERIFY2(!place.intersects(shown), qPrintable(control->objectName()));
+        }
+        QTest::qWait(1200);
+        QVERIFY(notice->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(), 1500);
     }
 
     void copiesTheRecordOfTheCheck_data() {

@@ -43,6 +43,7 @@ inline void PrintTo(CheckRefusal r, std::ostream* os) {
         case CheckRefusal::DistanceMissing: *os << "DistanceMissing"; break;
         case CheckRefusal::ReadingMissing: *os << "ReadingMissing"; break;
         case CheckRefusal::EqualDistances: *os << "EqualDistances"; break;
+        case CheckRefusal::DistancesSwapped: *os << "DistancesSwapped"; break;
         case CheckRefusal::OutOfRange: *os << "OutOfRange"; break;
     }
 }

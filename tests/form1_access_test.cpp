@@ -13,6 +13,7 @@
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 #include "ui/form1.h"
@@ -25,10 +26,12 @@ struct Announced {
     QString text;
 };
 std::vector<Announced> announced;
+std::vector<QObject*> shown;
 
 void Record(QAccessibleEvent* event) {
     if (event->type() == QAccessible::TextUpdated)
         announced.push_back({event->object(), static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted()});
+    if (event->type() == QAccessible::ObjectShow) shown.push_back(event->object());
 }
 
 using window_test::Child;
@@ -63,6 +66,7 @@ private slots:
     }
     void init() {
         announced.clear();
+        shown.clear();
         form_ = std::make_unique<ui::Form1>();
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
@@ -190,6 +194,26 @@ private slots:
         const QRect last = iface->characterRect(text.size() - 1);
         QVERIFY(QRect(field->mapToGlobal(QPoint(0, 0)), field->size()).contains(last.center()));
         QCOMPARE(iface->offsetAtPoint(last.center()), text.size() - 1);
+    }
+
+    // The copy's confirmation is shown as a notification, which a screen reader says
+    // wherever the focus is, and again at a second copy.
+    void aCopyIsToldAsANotification() {
+        PressWorkedExample(*form_);
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        auto* field = Child<QLineEdit>(*form_, "Text3");
+        for (int copy = 1; copy <= 2; ++copy) {
+            shown.clear();
+            QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+            const auto notice = std::find_if(shown.begin(), shown.end(), [](QObject* o) {
+                return QAccessible::queryAccessibleInterface(o)->role() == QAccessible::Notification;
+            });
+            QVERIFY2(notice != shown.end(), "no notification shown");
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(*notice);
+            QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("已复制检校记录"));
+            QCOMPARE(AccessibleText(iface), QStringLiteral("已复制检校记录"));
+        }
     }
 
     void fieldsKeepTheirNamesAndDescriptions() {

@@ -71,7 +71,8 @@ private slots:
             a2->setText(text);
         }
         QCOMPARE(a2->text().size(), kCap);
-        QVERIFY(a2->text() == text.left(kCap));
+        // A paste loses its line ends (control characters); text set by the program keeps them.
+        QVERIFY(a2->text() == (pasted ? QString(text).remove(u'\n') : text).left(kCap));
         a2->setFocus();
         a2->end(false);
         QTest::keyClick(a2, Qt::Key_1);  // a full field takes no more

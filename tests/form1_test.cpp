@@ -67,6 +67,9 @@ private slots:
         QTest::newRow("full-width digits") << QStringList{"５", "４５", "１４５５", "１４４０", "１４８８", "１４７０"}
                                            << QStringList{"15", "18", "1.5mm", "6.9秒", "1486", "1470"}
                                            << "符合要求,可以使用" << "合格" << information;
+        QTest::newRow("ideographic full stops") << QStringList{"５", "４５", "１４５５。３", "１４４０｡１", "１４８８。２", "１４７０。４"}
+                                                << QStringList{"15.20007", "17.79993", "1.299927mm", "5.9秒", "1487", "1470"}
+                                                << "符合要求,可以使用" << "合格" << information;
     }
     void calculates() {
         QFETCH(QStringList, fields);
@@ -81,7 +84,13 @@ private slots:
         QCOMPARE(box.okText, QStringLiteral("确定"));
         QCOMPARE(box.labelsBehind, captions);  // written before the box appeared
         QCOMPARE(ResultCaptions(*form_), captions);
-        for (int i = 0; i < fields.size(); ++i) QCOMPARE(Child<QLineEdit>(*form_, kFields[i])->text(), fields[i]);
+        // The fields show what was read: an input method's forms as ASCII.
+        const QString wide = QStringLiteral("０１２３４５６７８９。｡"), ascii = QStringLiteral("0123456789..");
+        for (int i = 0; i < fields.size(); ++i) {
+            QString shown = fields[i];
+            for (int k = 0; k < wide.size(); ++k) shown.replace(wide[k], ascii[k]);
+            QCOMPARE(Child<QLineEdit>(*form_, kFields[i])->text(), shown);
+        }
     }
 
     void refusedPressesLeaveTheLabels_data() {
@@ -96,7 +105,9 @@ private slots:
         QTest::newRow("b1 blanks") << 3 << "   " << "请输入标尺读数!";
         QTest::newRow("a2 a letter l") << 4 << "l488" << "请输入标尺读数!";
         QTest::newRow("b2 a sign only") << 5 << "-" << "请输入标尺读数!";
+        QTest::newRow("D1 negative") << 0 << "-5" << "请输入距离!";
         QTest::newRow("equal distances") << 0 << "45" << "D1与D2不能相等!";
+        QTest::newRow("D1 greater than D2") << 0 << "45。5" << "D1应小于D2!";
         QTest::newRow("out of range") << 2 << "1e39" << "数值超出范围!";
     }
     void refusedPressesLeaveTheLabels() {
@@ -115,6 +126,47 @@ private slots:
         QCOMPARE(box.title, QStringLiteral("提示"));
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(ResultCaptions(*form_), before);
+    }
+
+    // After a refusal the field at fault has the focus with its whole text selected; after a
+    // result out of range or a completed check the focus is where it was.
+    void aRefusalPointsAtTheField_data() {
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QString>("focus");
+        const auto with = [](std::initializer_list<std::pair<int, const char*>> changes) {
+            QStringList f = kWorked;
+            for (const auto& [i, text] : changes) f[i] = QString::fromUtf8(text);
+            return f;
+        };
+        QTest::newRow("D1 empty") << with({{0, ""}}) << "Text5";
+        QTest::newRow("both distances missing") << with({{0, "0"}, {1, ""}}) << "Text5";
+        QTest::newRow("D2 negative") << with({{1, "-45"}, {3, ""}}) << "Text6";
+        QTest::newRow("b1 and b2 missing") << with({{3, "mm"}, {5, ""}}) << "Text2";
+        QTest::newRow("b2 missing") << with({{5, "-"}}) << "Text4";
+        QTest::newRow("a2 and b2 out of range") << with({{4, "1e39"}, {5, "-1e39"}}) << "Text3";
+        QTest::newRow("D2 and a1 out of range") << with({{1, "1e39"}, {2, "1e39"}}) << "Text6";
+        QTest::newRow("equal distances") << with({{1, "5"}}) << "Text5";
+        QTest::newRow("D1 greater than D2") << with({{0, "45"}, {1, "5"}}) << "Text5";
+        QTest::newRow("a result out of range") << with({{2, "3e38"}, {3, "-3e38"}}) << "Text1";
+    }
+    void aRefusalPointsAtTheField() {
+        QFETCH(QStringList, fields);
+        QFETCH(QString, focus);
+        TypeFields(*form_, fields);
+        auto* before = Child<QLineEdit>(*form_, "Text1");
+        before->setFocus();
+        before->setCursorPosition(1);
+        // Pressed without taking the focus, as a screen reader's press action does.
+        QVERIFY(AnswerTheBox(*form_, [&] { Child<QPushButton>(*form_, "Command1")->click(); }).shown);
+        QTRY_VERIFY(form_->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+        auto* field = Child<QLineEdit>(*form_, focus.toUtf8().constData());
+        if (field == before) {  // untouched
+            QVERIFY(!field->hasSelectedText());
+            QCOMPARE(field->cursorPosition(), 1);
+        } else {
+            QCOMPARE(field->selectedText(), field->text());
+        }
     }
 
     void commaLocaleWritesCommasInThePlainLabelsOnly() {

@@ -40,6 +40,13 @@ TEST(ParseLeadingNumber, ReadsTheLeadingNumberAndIgnoresTheRest) {
         {"1４5５", 1455},     {"．５", 0.5},         {"１４５５，３", 1455}, {"１４５５mm", 1455},
         {"＆Ｈ１０", none},   {"，５", none},        {"－", none},        {"\u3000", none},
         {"\xEF\xBC", none},   {"1\xEF\xBC", 1},  // a cut full-width form ends the number
+        // An input method's Chinese punctuation types "。" or "｡" for "."; "，" and "、" end a number.
+        {"20。5", 20.5},       {"２０。５", 20.5},    {"２０｡５", 20.5},    {"。５", 0.5},
+        {"5。", 5},           {"1。5。3", 1.5},      {"１．５。３", 1.5},  {"1.5e3。", 1500},
+        {"２０、５", 20},     {"２０，５", 20},      {"。", none},         {"－。", none},
+        {"&H1。5", 1},  // no point in a prefixed number
+        // Bytes that a removed blank brings together are not read as one character.
+        {"1\xEF\xBC \x90", 1}, {"\xE3 \x80\x80" "5", none},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -53,8 +60,27 @@ TEST(FoldFullWidth, ReplacesOnlyTheFormsOfANumbersCharacters) {
         {"０１２３４５６７８９", "0123456789"}, {"．＋－Ｅｅ\u3000", ".+-Ee "},
         {"１，５", "1，5"}, {"ａ１Ｆ", "ａ1Ｆ"}, {"mm", "mm"}, {"", ""},
         {"\xEF\xBC", "\xEF\xBC"}, {"\xEF\xBC\x90\xEF", "0\xEF"}, {"\xE3\x80", "\xE3\x80"},
+        {"２０。５｡", "20.5."}, {"、，", "、，"}, {"\xE3\xE3\x80\x82", "\xE3."},
     };
     for (const auto& c : cases) EXPECT_EQ(calc::FoldFullWidth(c.text), c.folded) << c.text;
+}
+
+TEST(AsciiFormOf, TheFormsOfANumbersCharactersAndNoOthers) {
+    const struct { char32_t c; std::optional<char> ascii; } cases[] = {
+        {U'０', '0'}, {U'９', '9'}, {U'．', '.'}, {U'。', '.'}, {U'｡', '.'}, {U'＋', '+'}, {U'－', '-'},
+        {U'Ｅ', 'E'}, {U'ｅ', 'e'}, {U'\u3000', ' '}, {U'，', none}, {U'、', none}, {U'ａ', none},
+        {U'5', none}, {U'\uFF0F', none}, {U'\uFF1A', none}, {U'\u3003', none},
+    };
+    for (const auto& c : cases) EXPECT_EQ(calc::AsciiFormOf(c.c), c.ascii) << std::uint32_t(c.c);
+}
+
+// The text that once took a minute: each removed blank joined the bytes around it into a new
+// ideographic space, which was folded and removed again. Read in one pass it holds no number.
+TEST(ParseLeadingNumber, MalformedTextIsReadInOnePass) {
+    const std::size_t k = 16384;
+    const std::string hostile = std::string(k, '\xE3') + "\u3000" + std::string(2 * k, '\x80');
+    EXPECT_EQ(calc::ReadLeadingNumber(hostile), none);
+    EXPECT_EQ(calc::ReadLeadingNumber("5" + hostile), 5);
 }
 
 TEST(ParseLeadingNumber, PrefixedIntegersInEitherCaseAndNeverNegative) {

@@ -52,8 +52,6 @@ TEST(RunCheck, StoresInputsAndDerivesEveryFieldBitForBit) {
          {-3.70001220703125f, 40000, 60000, -20, 1482, 1471, O}},
         {"far over", {5, 45, 1455, 1440, 1500, 1470}, {7.5f, 40000, 50000, 37.9f, 1492, 1469, O}},
         {"negative delta", {5, 45, 1455, 1440, 1480, 1470}, {-2.5f, 40000, 50000, -13.7f, 1483, 1470, W}},
-        {"D2 below D1", {45, 5}, {1.5f, -40000, 50000, -8.5f, 1488, 1472, W}},
-        {"negative distance", {-5, 45}, {1.5f, 50000, 40000, 5.5f, 1487, 1470, W}},
         {"readings of zero", {5, 45, 0, 0, 0, 0}, {0, 40000, 50000, -0.8f, 0, 0, W}},
         {"decimal readings", {5, 45, 1455.3, 1440.1, 1488.2, 1470.4},
          {1.2999267578125f, 40000, 50000, 5.9f, 1487, 1470, W}},
@@ -106,6 +104,10 @@ TEST(RunCheck, RefusalsKeepDerivedFieldsAndStoreOnlyFiniteInputs) {
         {"D1 minus zero", {-0.0, 45}, CheckRefusal::DistanceMissing},
         {"D2 underflows to zero", {5, 1e-50}, CheckRefusal::DistanceMissing},
         {"D1 holds no number", {none, 45}, CheckRefusal::DistanceMissing},
+        {"D1 negative", {-5, 45}, CheckRefusal::DistanceMissing},
+        {"D2 negative", {5, -45}, CheckRefusal::DistanceMissing},
+        {"D2 negative beyond single", {5, -1e39}, CheckRefusal::DistanceMissing},
+        {"D2 negative and tiny", {5, -1e-50}, CheckRefusal::DistanceMissing},
         {"missing is told before range", {0, 45, 1e39}, CheckRefusal::DistanceMissing},
         {"a1 holds no number", {5, 45, none}, CheckRefusal::ReadingMissing},
         {"b2 holds no number", {5, 45, 1455, 1440, 1488, none}, CheckRefusal::ReadingMissing},
@@ -114,8 +116,14 @@ TEST(RunCheck, RefusalsKeepDerivedFieldsAndStoreOnlyFiniteInputs) {
         {"a missing reading is told before equal distances", {45, 45, 1455, 1440, none}, CheckRefusal::ReadingMissing},
         {"equal distances", {45, 45}, CheckRefusal::EqualDistances},
         {"equal as singles", {45.000001, 45}, CheckRefusal::EqualDistances},
+        {"D1 greater than D2", {45, 5}, CheckRefusal::DistancesSwapped},
+        {"greater by the least step of a single", {45.000004, 45}, CheckRefusal::DistancesSwapped},
+        {"a negative distance is missing, not swapped", {5, -45}, CheckRefusal::DistanceMissing},
+        {"a missing reading is told before swapped distances", {45, 5, none}, CheckRefusal::ReadingMissing},
+        {"range is told before swapped distances", {45, 5, 1e39}, CheckRefusal::OutOfRange},
+        {"swapped distances are told before a result out of range", {45, 5, 3e38, -3e38}, CheckRefusal::DistancesSwapped},
         {"reading beyond single", {5, 45, 1e39}, CheckRefusal::OutOfRange},
-        {"distance beyond single", {5, -1e39}, CheckRefusal::OutOfRange},
+        {"distance beyond single", {5, 1e39}, CheckRefusal::OutOfRange},
         {"infinite reading", {5, 45, 1455, 1440, HUGE_VAL}, CheckRefusal::OutOfRange},
         {"height difference overflows", {5, 45, 3e38, -3e38}, CheckRefusal::OutOfRange},
         {"i-angle overflows", {1e-40, 2e-40}, CheckRefusal::OutOfRange},
@@ -183,10 +191,38 @@ TEST(RunCheck, TheLimitIsHeldStrictly) {
     EXPECT_EQ(RunCheck(r, 1, 41, 1455, 1440, 1493, 1470, hd, calc::kMaxLimitSeconds), CheckOutcome::WithinLimit);
 }
 
+// The field a refusal points at: the first one at fault, D1 for the two distances together,
+// none for a result out of range.
+TEST(RefusedInput, TheFirstInputAtFault) {
+    const struct { const char* name; Inputs in; std::optional<std::size_t> field; } cases[] = {
+        {"D1 missing", {none, 0}, 0},
+        {"D2 missing", {5, -1}, 1},
+        {"a1 and b2 missing", {5, 45, none, 1440, 1488, none}, 2},
+        {"b1 missing", {5, 45, 1455, none}, 3},
+        {"b2 missing", {5, 45, 1455, 1440, 1488, none}, 5},
+        {"D2 and a2 out of range", {5, 1e39, 1455, 1440, 1e39}, 1},
+        {"b2 out of range", {5, 45, 1455, 1440, 1488, -1e39}, 5},
+        {"equal distances", {45, 45}, 0},
+        {"swapped distances", {45, 5}, 0},
+        {"a result out of range", {5, 45, 3e38, -3e38}, none},
+        {"no refusal", {}, none},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const calc::CheckInputs in{c.in.D1, c.in.D2, c.in.a1, c.in.b1, c.in.a2, c.in.b2};
+        CheckRecord r;
+        calc::HeightDiffs hd;
+        CheckRefusal why = CheckRefusal::None;
+        RunCheck(r, in, hd, why);
+        EXPECT_EQ(calc::RefusedInput(in, why), c.field);
+    }
+}
+
 TEST(RunCheck, TheShortOverloadGivesTheSameOutcome) {
     CheckRecord r;
     calc::HeightDiffs hd;
     EXPECT_EQ(RunCheck(r, 45, 45, 1, 2, 3, 4, hd), CheckOutcome::DistanceMissing);
+    EXPECT_EQ(RunCheck(r, 45, 5, 1, 2, 3, 4, hd), CheckOutcome::DistanceMissing);
     EXPECT_EQ(RunCheck(r, 1, 41, 1455, 1440, 1493, 1470, hd), CheckOutcome::OverLimit);
 }
 

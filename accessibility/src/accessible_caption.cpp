@@ -23,10 +23,12 @@ public:
 
 class AccessibleCaption : public QAccessibleWidget, public QAccessibleTextInterface, public Ours {
 public:
-    explicit AccessibleCaption(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    explicit AccessibleCaption(QLabel* label, QAccessible::Role role = QAccessible::StaticText)
+        : QAccessibleWidget(label, role) {}
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value) return Caption();
+        if (t == QAccessible::Name && role() == QAccessible::Notification) return Caption();
         return QAccessibleWidget::text(t);
     }
 
@@ -84,6 +86,19 @@ void ExposeAsFrame(QWidget& window) {
 
 void ExposeCaptionAsText(QLabel& label) {
     detail::Expose(label, [](QObject& o) -> QAccessibleInterface* { return new AccessibleCaption(static_cast<QLabel*>(&o)); });
+}
+
+void ExposeAsNotification(QLabel& label) {
+    // Asked for again while the top-level label is destroyed, when it is a label no more.
+    detail::Expose(label, [](QObject& o) -> QAccessibleInterface* {
+        auto* notice = qobject_cast<QLabel*>(&o);
+        return notice ? new AccessibleCaption(notice, QAccessible::Notification) : nullptr;
+    });
+}
+
+void AnnounceNotification(QLabel& label) {
+    QAccessibleEvent event(&label, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&event);
 }
 
 void ExposeControl(QWidget& widget, const controls::Control& control) {

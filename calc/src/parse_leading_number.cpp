@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "calc/number_text.h"
+#include "folding.h"
 
 namespace calc {
 namespace {
@@ -16,16 +17,6 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsOctalDigit(char c) { return c >= '0' && c <= '7'; }
 bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-
-std::string WithoutBlanks(std::string_view text) {
-    std::string kept;
-    kept.reserve(text.size());
-    for (char c : text)
-        if (!IsBlank(c)) kept += c;
-    return kept;
-}
-
 std::string_view LeadingRun(std::string_view text, bool (*accepts)(char)) {
     std::size_t n = 0;
     while (n < text.size() && accepts(text[n])) ++n;
@@ -118,18 +109,14 @@ std::optional<double> ReadDecimal(std::string_view s) {
 }  // namespace
 
 std::optional<double> ReadLeadingNumber(std::string_view text) {
-    if (text.find_first_of("\xE3\xEF") != std::string_view::npos) {  // the lead bytes of every full-width form read
-        const std::string folded = FoldFullWidth(text);
-        if (folded != text) return ReadLeadingNumber(folded);
+    const std::string compact = FoldWithoutBlanks(text);
+    const std::string_view s = compact;
+    if (s.size() >= 2 && s[0] == '&') {
+        const std::string_view rest = s.substr(2);
+        if (s[1] == 'H' || s[1] == 'h') return ReadHex(LeadingRun(rest, IsHexDigit));
+        if (s[1] == 'O' || s[1] == 'o') return ReadOctal(LeadingRun(rest, IsOctalDigit));
     }
-    for (char c : text)
-        if (IsBlank(c)) return ReadLeadingNumber(WithoutBlanks(text));
-    if (text.size() >= 2 && text[0] == '&') {
-        const std::string_view rest = text.substr(2);
-        if (text[1] == 'H' || text[1] == 'h') return ReadHex(LeadingRun(rest, IsHexDigit));
-        if (text[1] == 'O' || text[1] == 'o') return ReadOctal(LeadingRun(rest, IsOctalDigit));
-    }
-    return ReadDecimal(text);
+    return ReadDecimal(s);
 }
 
 double ParseLeadingNumber(std::string_view text) { return ReadLeadingNumber(text).value_or(0.0); }

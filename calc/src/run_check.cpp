@@ -59,6 +59,22 @@ std::optional<Derived> Derive(const CheckRecord& r) {
     return d;
 }
 
+// The six inputs in their order, each rounded to single (an empty one is 0).
+std::array<float, 6> Singles(const CheckInputs& in) {
+    return {ToSingle(in.D1.value_or(0.0)), ToSingle(in.D2.value_or(0.0)), ToSingle(in.a1.value_or(0.0)),
+            ToSingle(in.b1.value_or(0.0)), ToSingle(in.a2.value_or(0.0)), ToSingle(in.b2.value_or(0.0))};
+}
+
+std::array<bool, 6> Present(const CheckInputs& in) {
+    return {in.D1.has_value(), in.D2.has_value(), in.a1.has_value(),
+            in.b1.has_value(), in.a2.has_value(), in.b2.has_value()};
+}
+
+// Zero and negative distances, -0 and -infinity included, are no distance.
+bool IsMissingDistance(float distance) { return !(distance > 0.0f); }
+
+constexpr std::size_t kFirstReading = 2;
+
 CheckOutcome Refuse(CheckRefusal why, CheckRefusal& refusal) {
     refusal = why;
     return CheckOutcome::DistanceMissing;
@@ -69,10 +85,8 @@ CheckOutcome Refuse(CheckRefusal why, CheckRefusal& refusal) {
 CheckOutcome RunCheck(CheckRecord& record, const CheckInputs& in, HeightDiffs& heightDiffs,
                       CheckRefusal& refusal, int limitSeconds) {
     refusal = CheckRefusal::None;
-    const std::array<const std::optional<double>*, 6> read = {&in.D1, &in.D2, &in.a1,
-                                                             &in.b1, &in.a2, &in.b2};
-    std::array<float, 6> inputs{};
-    for (std::size_t i = 0; i < inputs.size(); ++i) inputs[i] = ToSingle(read[i]->value_or(0.0));
+    const std::array<float, 6> inputs = Singles(in);
+    const std::array<bool, 6> present = Present(in);
     const std::array<float*, 6> fields = {&record.D1, &record.D2, &record.a1,
                                           &record.b1, &record.a2, &record.b2};
     bool allFinite = true;
@@ -83,10 +97,12 @@ CheckOutcome RunCheck(CheckRecord& record, const CheckInputs& in, HeightDiffs& h
 
     // The guards look at the singles just read, which a later step would compute with.
     const float newD1 = inputs[0], newD2 = inputs[1];
-    if (newD1 == 0.0f || newD2 == 0.0f) return Refuse(CheckRefusal::DistanceMissing, refusal);
-    if (!in.a1 || !in.b1 || !in.a2 || !in.b2) return Refuse(CheckRefusal::ReadingMissing, refusal);
+    if (IsMissingDistance(newD1) || IsMissingDistance(newD2)) return Refuse(CheckRefusal::DistanceMissing, refusal);
+    for (std::size_t i = kFirstReading; i < present.size(); ++i)
+        if (!present[i]) return Refuse(CheckRefusal::ReadingMissing, refusal);
     if (!allFinite) return Refuse(CheckRefusal::OutOfRange, refusal);
     if (newD1 == newD2) return Refuse(CheckRefusal::EqualDistances, refusal);
+    if (newD1 > newD2) return Refuse(CheckRefusal::DistancesSwapped, refusal);
 
     const std::optional<Derived> derived = Derive(record);
     if (!derived) return Refuse(CheckRefusal::OutOfRange, refusal);
@@ -102,6 +118,27 @@ CheckOutcome RunCheck(CheckRecord& record, const CheckInputs& in, HeightDiffs& h
     const float limit = static_cast<float>(limitSeconds);  // exact: a whole number of seconds
     const bool over = record.iAngle >= limit || record.iAngle <= -limit;
     return over ? CheckOutcome::OverLimit : CheckOutcome::WithinLimit;
+}
+
+std::optional<std::size_t> RefusedInput(const CheckInputs& in, CheckRefusal refusal) {
+    const std::array<float, 6> inputs = Singles(in);
+    const std::array<bool, 6> present = Present(in);
+    switch (refusal) {
+        case CheckRefusal::DistanceMissing:
+            return IsMissingDistance(inputs[0]) ? 0 : 1;
+        case CheckRefusal::ReadingMissing:
+            for (std::size_t i = kFirstReading; i < present.size(); ++i)
+                if (!present[i]) return i;
+            break;
+        case CheckRefusal::OutOfRange:
+            for (std::size_t i = 0; i < inputs.size(); ++i)
+                if (!std::isfinite(inputs[i])) return i;
+            break;  // a derived value: no input to point at
+        case CheckRefusal::EqualDistances:
+        case CheckRefusal::DistancesSwapped: return 0;
+        case CheckRefusal::None: break;
+    }
+    return std::nullopt;
 }
 
 CheckOutcome RunCheck(CheckRecord& record, double D1, double D2, double a1, double b1,

@@ -14,6 +14,7 @@ CheckMessage RefusalMessage(calc::CheckRefusal why) {
     switch (why) {
         case calc::CheckRefusal::ReadingMissing: prompt = "请输入标尺读数!"; break;
         case calc::CheckRefusal::EqualDistances: prompt = "D1与D2不能相等!"; break;
+        case calc::CheckRefusal::DistancesSwapped: prompt = "D1应小于D2!"; break;
         case calc::CheckRefusal::OutOfRange: prompt = "数值超出范围!"; break;
         case calc::CheckRefusal::DistanceMissing: break;
         case calc::CheckRefusal::None: break;  // never with a refused outcome
@@ -37,6 +38,7 @@ CalculateResult CalculateCommand(calc::CheckRecord& record,
     result.outcome = outcome;
     if (outcome == calc::CheckOutcome::DistanceMissing) {
         result.message = RefusalMessage(why);
+        result.refusedField = calc::RefusedInput(inputs, why);
         return result;
     }
     result.message = outcome == calc::CheckOutcome::OverLimit

@@ -89,7 +89,9 @@ void CheckSheetActions::ShowMenu(std::optional<QPoint> globalPosition) {
 }
 
 void CheckSheetActions::Copy() {
-    if (sheet_) QGuiApplication::clipboard()->setMimeData(CheckSheetMimeData(*sheet_));
+    if (!sheet_) return;
+    QGuiApplication::clipboard()->setMimeData(CheckSheetMimeData(*sheet_));
+    emit Copied();
 }
 
 void CheckSheetActions::Print() {

@@ -25,8 +25,10 @@ xdotool windowfocus --sync "$window"
 copy_and_check_record "$work"
 echo "clipboard check passed"
 
+# The copy's notice may still be up: the dialog is the window that Ctrl+P brings.
+shown=$(xdotool search --onlyvisible --pid "$app")
 xdotool key ctrl+p
-dialog=$(other_window "$app" "$window") || { echo "Ctrl+P opened no window" >&2; exit 1; }
+dialog=$(other_window "$app" $shown) || { echo "Ctrl+P opened no window" >&2; exit 1; }
 title=$(xdotool getwindowname "$dialog")
 [ "$title" = "打印检校记录" ] || { echo "Ctrl+P opened '$title', not the print dialog" >&2; exit 1; }
 echo "Ctrl+P opened the print dialog"

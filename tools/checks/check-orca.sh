@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Listens to the window with a real screen reader. The built program and Orca run under Xvfb
 # in a private D-Bus session with the AT-SPI bus; xdotool walks the fields and buttons with
-# Tab, types the worked example, presses Calculate, closes the verdict box, empties D1 and
-# presses Calculate again. What Orca spoke is read from its debug log, printed, and must hold
-# every field's name and unit, both buttons' names, the verdict with the i-angle and the
-# corrected readings, each reading whole when Tab selects it, and the bare refusal.
+# Tab, types the worked example, presses Calculate, closes the verdict box, empties D1,
+# presses Calculate again, closes the refusal and copies the record. What Orca spoke is read
+# from its debug log, printed, and must hold every field's name and unit, both buttons'
+# names, the verdict with the i-angle and the corrected readings, each reading whole when Tab
+# selects it, the bare refusal, the field it is about, and the copy's confirmation.
 #   tools/checks/check-orca.sh            (needs build/, tools/setup/build.sh)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -158,9 +159,10 @@ step "Space on Calculate:" key space
 hear "^请输入距离!\.\?$"
 hear "确定 按钮"
 if spoken_since "$from" | grep -q "i角"; then fail "the refusal spoke results"; fi
-step "Return closes the box:" key Return
-refocus
-hear "^计算 按钮"
+step "Return closes the box, the focus back in the empty D1:" key Return
+hear "^${fields[0]} "
+step "Ctrl+Shift+C copies the record of the completed check:" key ctrl+shift+c
+hear "已复制检校记录"
 flush
 
 cat "$transcript"

@@ -52,12 +52,14 @@ press_worked_example() {
   xdotool key space
 }
 
-# Waits for a second visible window of process pid besides window (the verdict box, a
-# dialog) and prints its id; fails after about ten seconds.
+# Waits for a visible window of process pid besides those given (the window, a notice
+# already up) and prints its id: the verdict box, a dialog. Fails after about ten seconds.
 other_window() {
-  local pid=$1 window=$2
+  local pid=$1 known
+  shift
+  known=$(printf '%s\n' "$@")
   for _ in $(seq 100); do
-    xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -v -x "$window" | head -n 1 && return
+    xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -v -x -F "$known" | head -n 1 && return
     sleep 0.1
   done
   return 1

@@ -8,12 +8,12 @@ set -euo pipefail
 
 run=(g++ make cmake qt6-base-dev libqt6sql6-sqlite fonts-arphic-uming fonts-dejavu-core qt6-translations-l10n)
 # The glyph test wants a face for every locale's digits and signs, the window's tests an X
-# server beside the offscreen platform, the page test poppler's tools, and the test of the C
-# library's comma locale that locale. The checks of the real program (tools/checks) want
+# server beside the offscreen platform, the boxes' test a real window manager (openbox), the
+# page test poppler's tools, and the test of the C library's comma locale that locale. The checks of the real program (tools/checks) want
 # X input and the clipboard, the X probes' headers, a session bus with the AT-SPI bus, a
 # screen reader and its speech, Wayland (sway) and screenshots; those of the shipped files
 # (tools/package) the desktop-entry, metainfo and manual-page tools and MinGW's windres.
-tests=(libgtest-dev qt6-base-private-dev fonts-noto-core fonts-baekmuk xvfb xauth poppler-utils locales
+tests=(libgtest-dev qt6-base-private-dev fonts-noto-core fonts-baekmuk xvfb xauth poppler-utils locales openbox
        xdotool xclip x11-utils libx11-dev libxdamage-dev imagemagick
        dbus dbus-bin dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher qt6-wayland sway
        desktop-file-utils appstream man-db groff-base binutils-mingw-w64-x86-64 cpp python3)

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +24,8 @@
 #include "ui/clock_text.h"
 #include "ui/label_caption.h"
 #include "ui/message_box.h"
+#include "ui/notice.h"
+#include "ui/number_field.h"
 #include "ui/picture_button.h"
 #include "ui/rounded_outline.h"
 #include "ui/twips.h"
@@ -44,6 +47,14 @@ constexpr int kFieldCharacters = 32767;
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 QRect Place(const Control& c) { return TwipsRect(c.place.left, c.place.top, c.place.width, c.place.height); }
+
+QRect PlaceOf(std::string_view name) {
+    for (const Control& c : controls::Controls())
+        if (c.name == name) return Place(c);
+    return {};
+}
+
+constexpr std::chrono::milliseconds kNoticeTime{2000};
 
 }  // namespace
 
@@ -73,6 +84,9 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     checkSheet_->AddToMenu(history_->SaveAction());
     checkSheet_->AddToMenu(history_->HistoryAction());
     if (const auto last = history_->LastDetails()) SetSessionDetails(*last);  // the last saved check's
+    copyNotice_ = std::make_unique<Notice>(*this);
+    copyNotice_->setObjectName(QStringLiteral("copyNotice"));
+    connect(checkSheet_, &record::CheckSheetActions::Copied, this, &Form1::ConfirmCopy);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -83,6 +97,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     Form1_Load();
     Field(Role::D1)->setFocus();
 }
+
+Form1::~Form1() = default;
 
 void Form1::CreateControls(const WindowPictures& pictures) {
     // The table lists labels and outlines first, then the fields and buttons, and creation
@@ -118,7 +134,7 @@ void Form1::CreateControls(const WindowPictures& pictures) {
 
     for (const Control& c : controls::Controls()) {
         if (c.kind != Kind::Field) continue;
-        auto* f = new QLineEdit(this);
+        auto* f = new NumberField(this);
         f->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
         f->setMaxLength(kFieldCharacters);
         keep(f, c);
@@ -176,6 +192,21 @@ void Form1::Command1_Click() {
         history_->Keep({0, pressed, record_, result.heightDiffs, result.outcome == calc::CheckOutcome::OverLimit, details_});
     }
     ShowMessageBox(*this, result.message, result.spokenResults);
+    if (result.refusedField) {
+        // The field at fault, ready to be typed over; a screen reader says its name.
+        QLineEdit* field = Field(controls::kInputs[*result.refusedField]);
+        field->selectAll();
+        field->setFocus(Qt::OtherFocusReason);
+    }
+    // With no window manager to hand it back, the keyboard would stay nowhere after the box.
+    if (!result.texts && !isActiveWindow()) activateWindow();
+}
+
+// In the blank band between the input frame and the first formulas, where it covers nothing.
+void Form1::ConfirmCopy() {
+    const QRect frame = PlaceOf("Shape1"), firstFormula = PlaceOf("Label8(5)");
+    copyNotice_->Show(QStringLiteral("已复制检校记录"), QPoint(width() / 2, (frame.bottom() + firstFormula.top()) / 2),
+                      kNoticeTime);
 }
 
 void Form1::Command2_Click() { QCoreApplication::exit(0); }

@@ -22,6 +22,14 @@ void ExposeCaptionAsText(QLabel& label);
 // text as one run (see accessible_field.h).
 void ExposeControl(QWidget& widget, const controls::Control& control);
 
+// A short-lived label of its own window, seen as a notification, which a screen reader says
+// wherever the focus is.
+void ExposeAsNotification(QLabel& label);
+
+// Tells screen readers the notification has just been shown. Qt tells nothing when a window
+// of the tool-tip type appears.
+void AnnounceNotification(QLabel& label);
+
 // Tells screen readers that the label's caption changed from oldText to its present text.
 void AnnounceCaptionChange(QLabel& label, const QString& oldText);
 

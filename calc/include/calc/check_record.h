@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 
 namespace calc {
@@ -22,7 +23,7 @@ constexpr int kMaxLimitSeconds = 60;
 
 // Why a check was refused. Every refusal comes back from RunCheck as DistanceMissing; only
 // the overload with CheckInputs tells which one it was, for the caller that picks the message.
-enum class CheckRefusal { None, DistanceMissing, ReadingMissing, EqualDistances, OutOfRange };
+enum class CheckRefusal { None, DistanceMissing, ReadingMissing, EqualDistances, DistancesSwapped, OutOfRange };
 
 // The six inputs as read from their fields: D1 and D2 in metres, the readings in mm. An
 // input whose text held no number is empty; it is stored as 0.
@@ -42,12 +43,13 @@ struct HeightDiffs {
 // infinite or NaN) is not stored and its field keeps what it held.
 //
 // Refusals, tested in this order on the singles just read:
-//   1. DistanceMissing: D1 or D2 is empty or zero (a -0, or a value too small for a single,
-//                       counts);
-//   2. ReadingMissing:  a1, b1, a2 or b2 is empty (a reading of 0 is a reading);
-//   3. OutOfRange:      an input is no finite single;
-//   4. EqualDistances:  D1 equals D2 (compared as singles);
-//   5. OutOfRange:      a derived value would not be a finite single.
+//   1. DistanceMissing:  D1 or D2 is empty, zero or negative (a -0, a value too small for a
+//                        single and a negative one beyond its range count);
+//   2. ReadingMissing:   a1, b1, a2 or b2 is empty (a reading of 0 is a reading);
+//   3. OutOfRange:       an input is no finite single;
+//   4. EqualDistances:   D1 equals D2 (compared as singles);
+//   5. DistancesSwapped: D1 is greater than D2 (D1 is the near staff's distance);
+//   6. OutOfRange:       a derived value would not be a finite single.
 // A refused check changes no derived field and leaves heightDiffs as it was.
 //
 // Precision: each formula is evaluated in double on the stored singles and rounded to
@@ -67,6 +69,12 @@ struct HeightDiffs {
 // exactly L or −L is over the limit (for L = 20 an unrounded 19.95 or −19.95 included).
 CheckOutcome RunCheck(CheckRecord& record, const CheckInputs& inputs, HeightDiffs& heightDiffs,
                       CheckRefusal& refusal, int limitSeconds = kDefaultLimitSeconds);
+
+// The input a refusal of RunCheck on these inputs is about, by its place in CheckInputs (D1 0,
+// D2 1, a1 2, b1 3, a2 4, b2 5): the first missing distance, the first missing reading, the
+// first input out of range, D1 for equal or swapped distances. Nothing for None and for a
+// derived value out of range.
+std::optional<std::size_t> RefusedInput(const CheckInputs& inputs, CheckRefusal refusal);
 
 // The same check on six numbers, none of them missing, for a caller that needs no reason.
 CheckOutcome RunCheck(CheckRecord& record, double D1, double D2, double a1, double b1,

@@ -7,8 +7,8 @@
 namespace calc {
 
 // Reads the number at the start of an input field's text (UTF-8), as the nearest double.
-// - Full-width digits, "．", "＋", "－", "Ｅ" and "ｅ" count as their ASCII characters, and
-//   the ideographic space U+3000 as a blank (see FoldFullWidth).
+// - Full-width digits, "．", "＋", "－", "Ｅ" and "ｅ" count as their ASCII characters, as do
+//   "。" and "｡" as ".", and the ideographic space U+3000 as a blank (see FoldFullWidth).
 // - Blanks (U+0020), tabs and line feeds are removed wherever they stand; any other
 //   character, a carriage return or "，" included, ends the number.
 // - "&H" or "&O" (either case) reads the hexadecimal or octal digits after it as an
@@ -19,16 +19,24 @@ namespace calc {
 // - A text with no digit where the number would start holds no number: nothing comes back.
 //   "1455" → 1455   " 14 55 " → 1455   "1455,3" → 1455   "1.5E3" → 1500   "-0" → -0
 //   "&H10" → 16     "&O17" → 15        "１４５５" → 1455  "14\r55" → 14    "1e400" → inf
+//   "２０。５" → 20.5  "1，5" → 1
+// - One pass over the text, whatever its bytes: malformed UTF-8 is kept byte by byte, and
+//   bytes that a removed blank brings together are not read as a character.
 //   "" "abc" "-" "." "mm5" "&H" "&O9" → nothing
 std::optional<double> ReadLeadingNumber(std::string_view text);
 
 // As ReadLeadingNumber, with a text that holds no number reading as 0.
 double ParseLeadingNumber(std::string_view text);
 
-// The text with each full-width form of a number's characters (U+FF10–U+FF19, U+FF0E,
-// U+FF0B, U+FF0D, U+FF25, U+FF45) replaced by its ASCII character and each U+3000 by a
-// blank; every other byte, malformed UTF-8 included, is kept as it is.
-//   "１４５５．５" → "1455.5"   "１，５" → "1，5"   "\xEF\xBC" → "\xEF\xBC"
+// The ASCII character that an input method's form of a number's character stands for: the
+// full-width forms U+FF10–U+FF19, U+FF0E, U+FF0B, U+FF0D, U+FF25 and U+FF45, the ideographic
+// full stop U+3002 and the halfwidth one U+FF61 as ".", and U+3000 as a blank. Nothing for
+// any other character, "，" (U+FF0C) and "、" (U+3001) included.
+std::optional<char> AsciiFormOf(char32_t c);
+
+// The text with each of those forms replaced by its ASCII character, in one pass; every
+// other byte, malformed UTF-8 included, is kept as it is.
+//   "１４５５．５" → "1455.5"   "２０。５" → "20.5"   "１，５" → "1，5"   "\xEF\xBC" → "\xEF\xBC"
 std::string FoldFullWidth(std::string_view text);
 
 // The value rounded to seven significant digits (an exact half of the exact binary value

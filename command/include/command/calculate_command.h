@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,9 @@ struct CalculateResult {
     // The results in words, under the names screen readers know their labels by, to be said
     // with the verdict ("i角 6.9秒, 检校值a2' 1486, 检校值b2' 1470"); empty when refused.
     std::string spokenResults;
+    // The field a refusal is about, by its place in fieldTexts, for the window to point the
+    // user at; none for a completed check and for a result out of range.
+    std::optional<std::size_t> refusedField;
 };
 
 // fieldTexts in reading order: Text5, Text6, Text1, Text2, Text3, Text4. The check is held

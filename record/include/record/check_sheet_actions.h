@@ -33,6 +33,10 @@ public:
     // before it; its shortcut, if any, works with the focus anywhere in the window.
     void AddToMenu(QAction* action);
 
+signals:
+    // The record is on the clipboard, for the window to confirm.
+    void Copied();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <array>
+#include <memory>
 
 #include "calc/check_record.h"
 #include "controls/control_table.h"
@@ -21,6 +22,7 @@ class HistoryActions;
 namespace ui {
 
 struct WindowPictures;
+class Notice;
 
 // The program's one window: the input fields, the formulas with their result labels, the
 // verdict box, the date, the clock and the Close button, built from the table of controls.
@@ -31,6 +33,7 @@ class Form1 : public QWidget {
 
 public:
     explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
 
     // The details of the session ("检校信息"): every following check is held to their limit
     // and its record carries them. A new window has the defaults; start-up may offer others
@@ -51,11 +54,13 @@ private:
     void SetTabOrder();
     QLineEdit* Field(controls::Role role) const;
     QLabel* Label(controls::Role role) const;
+    void ConfirmCopy();
 
     calc::CheckRecord record_;
     record::CheckDetails details_;
     record::CheckSheetActions* checkSheet_ = nullptr;  // copy and print of the last completed check
     history::HistoryActions* history_ = nullptr;        // its save, and the saved checks
+    std::unique_ptr<Notice> copyNotice_;
 
     // Each control of a role, as the table of controls made it; named there ("Text5").
     std::array<QWidget*, controls::kRoleCount> byRole_{};
