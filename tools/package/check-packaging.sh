@@ -57,6 +57,16 @@ grep -q '<url type="bugtracker">https://quorvel.test/issues</url>' "$given/$app_
 grep -q '<image>https://quorvel.test/screenshot.png</image>' "$given/$app_id.metainfo.xml"
 appstreamcli validate --pedantic --no-net "$given/$app_id.metainfo.xml" >/dev/null
 echo "default: maintainer $(sed -n 's/^Maintainer: //p' debian/control) and no other address; configured ones appear"
+# The maintainer's address, which the Windows source offer reads too, cannot be left out.
+mkdir "$work/no-address"
+git ls-files -z | tar --null -cf - -T - | tar -xf - -C "$work/no-address"
+sed -i 's/^\(Maintainer: .*\)<.*>/\1<>/' "$work/no-address/debian/control"
+if cmake -S "$work/no-address" -B "$work/no-address/build" -DQUORVEL_BUILD_GUI=OFF -DQUORVEL_BUILD_TESTS=OFF >/dev/null 2>&1; then
+  echo "a build without the maintainer's address went on" >&2
+  exit 1
+fi
+grep -qx 'QUORVEL_MAINTAINER_EMAIL:INTERNAL=maintainers@quorvel.invalid' build/CMakeCache.txt
+echo "without the maintainer's address in debian/control the build stops"
 
 echo "== Windows version record"
 x86_64-w64-mingw32-windres --preprocessor=cpp build/packaging/quorvel.rc -O res -o "$work/quorvel.res"
