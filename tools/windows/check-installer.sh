@@ -5,7 +5,8 @@
 #   the link and every file but the uninstaller when it ends; the uninstaller and the folder
 #   follow within seconds, and nothing of ours is left;
 # - a second install finds the folder chosen by the first (/D=) and upgrades it there, removing
-#   the files the installed version's list names and no other;
+#   the files the installed version's list names and no other; a stray copy's uninstaller
+#   leaves the entry and the link of the installed one;
 # - while Quorvel runs, installing and uninstalling, silent or not, change nothing and end with
 #   code 3; interactively they ask, in Chinese, to close it, and go on after 重试;
 # - on Windows older than 10 the installer says so and ends with code 4;
@@ -112,15 +113,19 @@ VALUES
 echo "installed: the folder, the Start-menu link and the entry (EstimatedSize $estimated KiB, no URLInfoAbout)"
 
 echo "== silent uninstall, waited on as winget does"
-[ "$(run "$(value QuietUninstallString)")" = 0 ] || fail "the silent uninstall failed"
+quiet=$(value QuietUninstallString)
+code=$(run "$quiet")
+ended=$(date +%s.%N)
+[ "$code" = 0 ] || fail "the silent uninstall ended with code $code"
 ! has_key || fail "the entry is still there when the uninstaller has ended"
 [ ! -e "$link" ] || fail "the link is still there when the uninstaller has ended"
 left=$(cd "$default_dir" 2>/dev/null && find . -mindepth 1 ! -name uninstall.exe || true)
 [ -z "$left" ] || fail "left when the uninstaller had ended: $left"
 for _ in $(seq 50); do [ -e "$default_dir" ] || break; sleep 0.2; done
 [ ! -e "$default_dir" ] || fail "the uninstaller or its folder is still there 10 s after the uninstall"
+after=$(awk -v from="$ended" -v to="$(date +%s.%N)" 'BEGIN { printf "%.1f", to - from }')
 diff <(echo "$snapshot_before") <(wineserver -w; state /nonexistent) || fail "uninstalling left the files above"
-echo "uninstalled: entry, link and files gone when it ended, the uninstaller and the folder after it"
+echo "uninstalled: entry, link and files gone when it ended, the uninstaller and the folder $after s after"
 
 echo "== a chosen folder is kept, and an upgrade removes exactly the old version's files"
 chosen='C:\测试 目录\Quorvel'
@@ -140,6 +145,13 @@ printf 'old.dll\r\nplugins\\old-plugin.dll\r\nplugins\\\r\n' >> "$chosen_dir/ins
 rm "$chosen_dir/notes.txt"
 same_files "$chosen_dir"
 echo "upgraded in $chosen: the old version's files removed, the user's kept"
+# A copy elsewhere, as older installers could leave: its uninstaller takes its own files only.
+cp -r "$chosen_dir" "$drive/copy"
+[ "$(run '"C:\copy\uninstall.exe" /S _?=C:\copy')" = 0 ] || fail "the copy's uninstaller failed"
+for _ in $(seq 50); do [ -e "$drive/copy" ] || break; sleep 0.2; done
+[ ! -e "$drive/copy" ] || fail "the copy's uninstaller left its folder"
+has_key && [ -e "$link" ] && same_files "$chosen_dir" || fail "the copy's uninstaller took the installed copy's entry, link or files"
+echo "a copy's uninstaller leaves the installed copy's entry and link"
 
 echo "== while Quorvel runs"
 start_program "$chosen_dir"
