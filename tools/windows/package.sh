@@ -44,6 +44,7 @@ cp /usr/share/doc/mingw-w64-common/copyright "$folder/licences/MinGW-w64-copyrig
 maintainer=$(sed -n 's/^QUORVEL_MAINTAINER_EMAIL:INTERNAL=//p' "$build/CMakeCache.txt")
 [ -n "$maintainer" ] || { echo "no maintainer's address in $build/CMakeCache.txt" >&2; exit 1; }
 qt_source=$(source_of qt6-base-dev)
+gcc_source=$(dpkg-query -W -f='${Built-Using}' gcc-mingw-w64-x86-64-posix-runtime | sed 's/)$//')
 sed 's/$/\r/' > "$folder/licences/SOURCES.txt" <<TEXT
 Quorvel $text for Windows ships these libraries of others, unmodified, each under its licence:
 
@@ -59,16 +60,18 @@ translations/qtbase_zh_CN.qm: Qt's translations, Debian's $(source_of qt6-transl
 (Qt-translations-copyright.txt); source: https://snapshot.debian.org/package/$(dpkg-query -W -f='${source:Package}/${source:Version}' qt6-translations-l10n)/
 
 libstdc++-6.dll, libgcc_s_seh-1.dll, libssp-0.dll: the GCC runtime, GPL-3 with the GCC Runtime
-Library Exception (GCC-runtime-copyright.txt), from Debian's $(source_of gcc-mingw-w64-x86-64-posix-runtime);
-source: https://snapshot.debian.org/package/$(dpkg-query -W -f='${source:Package}/${source:Version}' gcc-mingw-w64-x86-64-posix-runtime)/
+Library Exception (GCC-runtime-copyright.txt), from Debian's $(source_of gcc-mingw-w64-x86-64-posix-runtime),
+built on Debian's ${gcc_source/ (= / }; source:
+https://snapshot.debian.org/package/$(dpkg-query -W -f='${source:Package}/${source:Version}' gcc-mingw-w64-x86-64-posix-runtime)/ and
+https://snapshot.debian.org/package/$(sed 's| (= |/|' <<<"$gcc_source")/
 
 libwinpthread-1.dll: MinGW-w64's winpthreads (MinGW-w64-copyright.txt), from Debian's
 $(source_of mingw-w64-x86-64-dev); source: https://snapshot.debian.org/package/$(dpkg-query -W -f='${source:Package}/${source:Version}' mingw-w64-x86-64-dev)/
 
 quorvel-$text-source.tar, published beside this program's installer and zip, holds Debian's
-source packages of all of them and Quorvel's own source. On request to $maintainer
-we also give the source of any of them for three years from this release, for no more than
-the cost of giving it.
+source packages of all of them and Quorvel's own source. On request to
+$maintainer we also give the source of any of them for three years from
+this release, for no more than the cost of giving it.
 TEXT
 
 # Symbols are for debuggers, not users: libstdc++ alone carries 20 MB of them.
@@ -112,10 +115,13 @@ awk 'BEGIN { RS = ""; ORS = "\r\n\r\n" } { gsub(/\n/, " "); print }' "$root/LICE
 size=$(find "$folder" -type f -printf '%s\n' | awk '{ sum += $1 } END { printf "%d", (sum + 1023) / 1024 }')
 comment=$(sed -n 's/^Comment\[zh_CN\]=//p' "$root/packaging/linux/app.desktop.in")
 copyright=$(grep -m 1 '^Copyright' "$root/LICENSE")
-# Installed files take their times from the files, which makensis reads in local time.
-TZ=UTC makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DVERSION_TEXT="$text" \
+# The home page only where one was given at configure time.
+homepage=$(sed -n 's/^QUORVEL_HOMEPAGE:STRING=//p' "$build/CMakeCache.txt")
+# Installed files take their times from the files, which makensis reads in local time; it
+# reads its arguments (Chinese ones among them) in the locale's encoding.
+TZ=UTC LC_ALL=C.UTF-8 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DVERSION_TEXT="$text" \
   -DINSTALL_LIST="$list" -DINSTALLED_FILES="$installed" -DESTIMATED_SIZE="$size" \
-  -DCOMMENTS="$comment" -DCOPYRIGHT="$copyright" \
+  -DCOMMENTS="$comment" -DCOPYRIGHT="$copyright" ${homepage:+-DHOMEPAGE="$homepage"} \
   -DICON="$root/packaging/windows/quorvel.ico" -DSIDE_PICTURE="$build/installer-side.bmp" -DLICENSE="$licence" -DOUTFILE="$setup" \
   "$root/packaging/windows/installer.nsi"
 source=$(bash "$root/tools/windows/source-offer.sh" "$build" "$downloads" "$text")
