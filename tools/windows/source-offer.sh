@@ -32,11 +32,11 @@ for source in "${sources[@]}"; do
     echo "Fetching Debian's source of ${source/=/ } into $folder" >&2
     rm -rf "$folder"
     mkdir -p "$folder"
-    if (cd "$folder" && apt-get source -qq --download-only -o APT::Sandbox::User=root "$source" >/dev/null); then
+    if (cd "$folder" && apt-get source -qq --download-only -o APT::Sandbox::User=root "$source" >/dev/null 2>&1); then
       touch "$folder/.complete"
     else
       # A mirror without it: said loudly and in the tar, not hidden; the next build tries again.
-      echo "WARNING: Debian's source of ${source/=/ } could not be fetched; the source tar lacks it" >&2
+      echo "WARNING: Debian's source of ${source/=/ } could not be fetched (is there a deb-src line for Debian 12?); the source tar lacks it" >&2
       missing+=("$source")
       rm -rf "$folder"
       continue
