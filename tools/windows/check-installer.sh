@@ -5,8 +5,8 @@
 #   the link and every file but the uninstaller when it ends; the uninstaller and the folder
 #   follow within seconds, and nothing of ours is left;
 # - a second install finds the folder chosen by the first (/D=) and upgrades it there, removing
-#   the files the installed version's list names and no other; a stray copy's uninstaller
-#   leaves the entry and the link of the installed one;
+#   the files the installed version's list names and no other; /D= another folder moves it;
+#   a stray copy's uninstaller leaves the entry and the link of the installed one;
 # - while Quorvel runs, installing and uninstalling, silent or not, change nothing and end with
 #   code 3; interactively they ask, in Chinese, to close it, and go on after 重试;
 # - on Windows older than 10 the installer says so and ends with code 4;
@@ -152,6 +152,14 @@ for _ in $(seq 50); do [ -e "$drive/copy" ] || break; sleep 0.2; done
 [ ! -e "$drive/copy" ] || fail "the copy's uninstaller left its folder"
 has_key && [ -e "$link" ] && same_files "$chosen_dir" || fail "the copy's uninstaller took the installed copy's entry, link or files"
 echo "a copy's uninstaller leaves the installed copy's entry and link"
+# Another folder named moves the installed copy there, and back.
+for to in 'C:\Program Files\Quorvel' "$chosen"; do
+  [ "$(run "\"$setup_path\" /S /D=$to")" = 0 ] || fail "setup /S /D=$to failed"
+  [ "$(value InstallLocation)" = "$to" ] || fail "the entry points to '$(value InstallLocation)', not $to"
+done
+same_files "$chosen_dir"
+[ ! -e "$default_dir" ] || fail "moving the installed copy left $(cd "$default_dir" && find . -type f)"
+echo "/D= another folder moves the installed copy"
 
 echo "== while Quorvel runs"
 start_program "$chosen_dir"
