@@ -2,7 +2,9 @@
 # Builds Quorvel for 64-bit Windows on this Debian machine and tests it under Wine: Qt and
 # GoogleTest from Debian's sources (cached, see tools/windows/libraries.sh), then the program and
 # its tests, the program folder, build-windows/quorvel-<version>-win64.zip and
-# build-windows/quorvel-<version>-setup.exe. With --no-tests the tests are built, not run.
+# build-windows/quorvel-<version>-setup.exe, and beside them the corresponding source
+# (quorvel-<version>-source.tar) and quorvel-<version>-SHA256SUMS.txt. With --no-tests the
+# tests are built, not run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -52,4 +54,5 @@ if [ "${1:-}" != --no-tests ]; then
   trap - EXIT
 fi
 
-bash tools/windows/package.sh "$build" "$qt" "$(sed -n 's/^QT_OPTIONS=//p' <<<"$libraries")"
+bash tools/windows/package.sh "$build" "$qt" "$(sed -n 's/^QT_OPTIONS=//p' <<<"$libraries")" \
+  "$(dirname "$qt")/sources"

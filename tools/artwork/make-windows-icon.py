@@ -2,8 +2,9 @@
 """Writes packaging/windows/quorvel.ico from the rendered PNGs of the window icon.
 
 The file holds the 16 x 16 and 32 x 32 images in the 16 standard Windows colours, with the
-transparency in the AND mask (what the oldest shells show), the same sizes and 48 x 48 in
-32-bit colour with alpha, and a 256 x 256 PNG. Pixels come from ImageMagick's convert.
+transparency in the AND mask (what the oldest shells show), 16, 24, 32, 48 and 64 px in
+32-bit colour with alpha (24 for small icons at 150 %, 64 for large ones at 200 %), and a
+256 x 256 PNG. Pixels come from ImageMagick's convert.
 """
 import struct
 import subprocess
@@ -80,7 +81,7 @@ def true_colour(size):
 
 def main():
     entries = [(16, *sixteen_colours(16)), (32, *sixteen_colours(32)),
-               (16, *true_colour(16)), (32, *true_colour(32)), (48, *true_colour(48)),
+               *[(size, *true_colour(size)) for size in (16, 24, 32, 48, 64)],
                (256, (PNG / "quorvel-256.png").read_bytes(), 0, 32)]
     directory = struct.pack("<HHH", 0, 1, len(entries))
     offset = 6 + 16 * len(entries)

@@ -18,6 +18,8 @@ done
 # The platforms' own icon files, from the same PNGs (both need ImageMagick); macOS wants
 # 512 and 1024 px as well, which nothing else uses and so are not committed.
 python3 ../../tools/artwork/make-windows-icon.py
+# The installer's side picture, at the size its pages show it (164 x 314).
+rsvg-convert -w 164 -h 314 ../../packaging/windows/installer-side.svg -o ../../packaging/windows/installer-side.png
 large=$(mktemp -d)
 trap 'rm -rf "$large"' EXIT
 cp png/quorvel-{16,32,64,128,256}.png "$large"/

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Proves the files that ship beside the program, from a build: the installed layout, the
 # desktop entry and metainfo (validated), the manual page, the addresses (none unless
-# configured) and the macOS Info.plist and icon.
+# configured, the maintainer's required) and the macOS Info.plist and icon.
 #   tools/package/check-files.sh [build]        (default build, made by tools/setup/build.sh)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -55,6 +55,16 @@ grep -q '<url type="bugtracker">https://quorvel.test/issues</url>' "$given/$app_
 grep -q '<image>https://quorvel.test/screenshot.png</image>' "$given/$app_id.metainfo.xml"
 appstreamcli validate --pedantic --no-net "$given/$app_id.metainfo.xml" >/dev/null
 echo "default: maintainer $(sed -n 's/^Maintainer: //p' debian/control) and no other address; configured ones appear"
+# The maintainer's address, which the Windows source offer reads too, cannot be left out.
+mkdir "$work/no-address"
+tar --exclude='./.git' --exclude='./build*' -cf - . | tar -xf - -C "$work/no-address"
+sed -i 's/^\(Maintainer: .*\)<.*>/\1<>/' "$work/no-address/debian/control"
+if cmake -S "$work/no-address" -B "$work/no-address/build" -DQUORVEL_BUILD_GUI=OFF -DQUORVEL_BUILD_TESTS=OFF >/dev/null 2>&1; then
+  echo "a build without the maintainer's address went on" >&2
+  exit 1
+fi
+grep -qx 'QUORVEL_MAINTAINER_EMAIL:INTERNAL=maintainers@quorvel.invalid' "$build/CMakeCache.txt"
+echo "without the maintainer's address in debian/control the build stops"
 
 echo "== macOS bundle"
 python3 tools/package/check-macos-bundle.py "$build/packaging/Info.plist" packaging/macos/quorvel.icns

@@ -4,15 +4,18 @@
     tools/windows/check-resource.py quorvel.res quorvel.ico window-icon.png
 
 The version record must be resource type 16 (RT_VERSION) with ID 1 in Chinese (PRC), hold
-file and product version 1.0.0.0, the strings "1.00" in the 080404b0 table and 0x0804 with
-code page 1200 in its translation table; the icon group must hold exactly the images of the
-.ico, whose large image is the window's icon.
+file and product version 1.0.0.0, the strings "1.00" in the 080404b0 table, a LegalCopyright,
+and 0x0804 with code page 1200 in its translation table; the icon group must hold exactly the
+images of the .ico, in 16, 24, 32, 48, 64 and 256 px, whose large image is the window's icon;
+the application manifest must be type 24 (RT_MANIFEST) with ID 1, language neutral, and XML.
 """
 import struct
 import sys
+import xml.etree.ElementTree
 
-RT_ICON, RT_GROUP_ICON, RT_VERSION = 3, 14, 16
-CHINESE_PRC = 0x0804
+RT_ICON, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 3, 14, 16, 24
+CHINESE_PRC, NEUTRAL = 0x0804, 0
+ICON_SIZES = {16, 24, 32, 48, 64, 256}
 
 
 def align4(offset):
@@ -82,6 +85,8 @@ def check_version(body):
     for name in ("FileVersion", "ProductVersion"):
         if strings.get(name) != "1.00":
             fail(f"{name} {strings.get(name)!r}")
+    if not strings.get("LegalCopyright", "").startswith("Copyright "):
+        fail(f"LegalCopyright {strings.get('LegalCopyright')!r}")
     translation = {v[0]: v[1] for v in blocks["VarFileInfo"][2]}["Translation"]
     if struct.unpack("<HH", translation) != (CHINESE_PRC, 1200):
         fail(f"translation {struct.unpack('<HH', translation)}")
@@ -105,6 +110,9 @@ def check_icons(found, ico_path, window_png):
     icons = [found.get((RT_ICON, i, CHINESE_PRC)) for i in ids]
     if icons != images:
         fail(f"the icon group does not hold the images of {ico_path}")
+    sizes = {struct.unpack_from("<B", groups[0], 6 + 14 * i)[0] or 256 for i in range(entries)}
+    if sizes != ICON_SIZES:
+        fail(f"icon sizes {sorted(sizes)}, want {sorted(ICON_SIZES)}")
     return len(icons)
 
 
@@ -112,16 +120,19 @@ def main():
     res, ico, png = sys.argv[1:4]
     found = {}
     for kind, name, language, body in resources(open(res, "rb").read()):
-        if language != CHINESE_PRC:
+        if language != (NEUTRAL if kind == RT_MANIFEST else CHINESE_PRC):
             fail(f"resource {kind}/{name} in language {language:#06x}")
         found[(kind, name, language)] = body
+    if [key for key in found if key[0] == RT_MANIFEST] != [(RT_MANIFEST, 1, NEUTRAL)]:
+        fail("no application manifest as type 24 ID 1, language neutral")
+    xml.etree.ElementTree.fromstring(found[(RT_MANIFEST, 1, NEUTRAL)])
     versions = [key for key in found if key[0] == RT_VERSION]
     if versions != [(RT_VERSION, 1, CHINESE_PRC)]:
         fail(f"version resources {versions}, want type 16 ID 1 language 0x0804")
     strings = check_version(found[versions[0]])
     icons = check_icons(found, ico, png)
     print(f"{res}: version 1.0.0.0, {strings['FileVersion']!r} in 080404b0 with translation "
-          f"0x0804/1200, {icons} icon images of the window's icon")
+          f"0x0804/1200, {icons} icon images of the window's icon, a manifest")
 
 
 if __name__ == "__main__":
