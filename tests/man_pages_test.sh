@@ -22,6 +22,7 @@ for page in man1 zh_CN/man1; do
   if [ -s "$work/man.log" ]; then echo "$page:" >&2; cat "$work/man.log" >&2; exit 1; fi
   for text in "请输入距离!" "请输入标尺读数!" "数值超出范围!" "D1与D2不能相等!" "D1应小于D2!" \
               "符合要求,可以使用" "i角>20,超限!" "复制检校记录" "打印检校记录" "已复制检校记录" \
+              "i角>15,超限!" "检校信息" "保存检校记录" "检校历史" "无法保存" \
               "。" "｡" "206265" QT_QPA_PLATFORM; do
     grep -qF -- "$text" "$work/text" || { echo "$page lacks $text" >&2; exit 1; }
   done
