@@ -34,6 +34,7 @@ printf '[Paths]\r\nPrefix = %s\r\nTranslations = %s\r\n' "$(sed 's|^|Z:|' <<<"$q
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DQUORVEL_FIND_ROOTS="$qt;$gtest" \
+  -DQUORVEL_BUILD_BENCH=ON \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$build/wine-run" \
   -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST >/dev/null
