@@ -44,9 +44,9 @@ sed 's/$/\r/' > "$folder/licences/SOURCES.txt" <<TEXT
 Quorvel $text for Windows ships these libraries of others, unmodified, each under its licence:
 
 Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll, Qt6PrintSupport.dll, Qt6Sql.dll, platforms/qwindows.dll,
-styles/qwindowsvistastyle.dll, sqldrivers/qsqlite.dll: Qt, under the GNU Lesser General Public License version 3
-(LGPL-3.txt, which adds to GPL-3.txt; notices in Qt-copyright.txt). Built from Debian's
-source package ${qt_source}, configured with
+styles/qwindowsvistastyle.dll, sqldrivers/qsqlite.dll: Qt, under the GNU Lesser General Public
+License version 3 (LGPL-3.txt, which adds to GPL-3.txt; notices in Qt-copyright.txt).
+Built from Debian's source package ${qt_source}, configured with
   $(fold -s -w 88 <<<"$qt_options" | sed 's/ *$//; 2,$s/^/  /')
 The source: https://snapshot.debian.org/package/${qt_source% *}/${qt_source#* }/
 You may replace these DLLs with your own build of Qt $(echo "${qt_source#* }" | cut -d+ -f1) of the same configuration.
