@@ -23,7 +23,8 @@ prefix_map() { echo "-ffile-prefix-map=$1=."; }
 # SQLite as Debian configures it (the SQLITE_ defines of its debian/rules), linked into Qt's
 # SQLite driver as a static library: one DLL fewer, and no sqlite3.dll for another copy on the
 # PATH to stand in for.
-sqlite_options=(-O2 -fno-strict-aliasing "SQLITE_ defines of debian/rules" static)
+sqlite_flags=(-O2 -fno-strict-aliasing)
+sqlite_options=("${sqlite_flags[@]}" "SQLITE_ defines of debian/rules" static)
 # The features the program does not use are left out: a smaller download and a shorter
 # build. The tarball has no wintab (tablet events) and no SQLite of its own.
 qt_options=(-release -shared -opensource -confirm-license -xplatform win32-g++
@@ -107,7 +108,7 @@ sqlite() {
   mapfile -t defines < <(sed -n '/^export CFLAGS/,/[^\\]$/p' "$source/debian/rules" \
     | grep -o -- '-DSQLITE_[A-Z0-9_]*\(=[0-9]*\)\?')
   [ "${#defines[@]}" -gt 10 ] || { echo "No SQLITE_ defines found in $source/debian/rules" >&2; return 1; }
-  (cd "$work/build" && x86_64-w64-mingw32-gcc-posix "${sqlite_options[@]:0:2}" "$(prefix_map "$work")" \
+  (cd "$work/build" && x86_64-w64-mingw32-gcc-posix "${sqlite_flags[@]}" "$(prefix_map "$work")" \
      "${defines[@]}" -c sqlite3.c -o sqlite3.o && x86_64-w64-mingw32-ar crsD libsqlite3.a sqlite3.o)
   install -D -m 644 -t "$1/include" "$work"/build/sqlite3{,ext}.h
   install -D -m 644 -t "$1/lib" "$work/build/libsqlite3.a"
