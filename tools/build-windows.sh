@@ -9,7 +9,7 @@ root=$PWD
 build=$root/build-windows
 
 bash tools/setup/setup-deps.sh g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine nsis ninja-build \
-  dpkg-dev zip qt6-translations-l10n xvfb xauth imagemagick
+  dpkg-dev zip qt6-translations-l10n xvfb xauth imagemagick libsqlite3-0 tcl
 libraries=$(bash tools/windows/libraries.sh)
 qt=$(sed -n 's/^QT=//p' <<<"$libraries")
 gtest=$(sed -n 's/^GTEST=//p' <<<"$libraries")
