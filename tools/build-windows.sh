@@ -11,7 +11,7 @@ root=$PWD
 build=$root/build-windows
 
 bash tools/setup/setup-deps.sh g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine nsis ninja-build \
-  dpkg-dev zip qt6-translations-l10n xvfb xauth imagemagick
+  dpkg-dev zip qt6-translations-l10n xvfb xauth imagemagick libsqlite3-0 tcl
 libraries=$(bash tools/windows/libraries.sh)
 qt=$(sed -n 's/^QT=//p' <<<"$libraries")
 gtest=$(sed -n 's/^GTEST=//p' <<<"$libraries")
@@ -36,6 +36,7 @@ printf '[Paths]\r\nPrefix = %s\r\nTranslations = %s\r\n' "$(sed 's|^|Z:|' <<<"$q
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DQUORVEL_FIND_ROOTS="$qt;$gtest" \
+  -DQUORVEL_BUILD_BENCH=ON \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$build/wine-run" \
   -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST >/dev/null

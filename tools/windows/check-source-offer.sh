@@ -34,7 +34,7 @@ for dsc in *.dsc; do
   sed -n '/^Checksums-Sha256:/,/^[^ ]/s/^ \([0-9a-f]\{64\}\) [0-9]* \(.*\)$/\1  \2/p' "$dsc" | sha256sum --quiet -c \
     || fail "$dsc: its files are not whole"
 done
-for source in qt6-base mingw-w64; do
+for source in qt6-base sqlite3 mingw-w64; do
   ls "$source"_*.dsc >/dev/null 2>&1 || fail "the source tar lacks Debian's $source"
 done
 echo "source tar: commit $commit and $(ls *.dsc | sed 's/\.dsc$//' | tr '\n' ' ')whole"

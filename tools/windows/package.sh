@@ -22,14 +22,16 @@ runtime() { x86_64-w64-mingw32-g++-posix -print-file-name="$1"; }
 source_of() { dpkg-query -W -f='${source:Package} ${source:Version}' "$1"; }
 
 rm -rf "$folder"
-mkdir -p "$folder"/{platforms,styles,translations,licences}
+mkdir -p "$folder"/{platforms,styles,sqldrivers,translations,licences}
 cp "$build/quorvel.exe" "$folder/"
-for module in Core Gui Widgets PrintSupport; do cp "$qt/bin/Qt6$module.dll" "$folder/"; done
+for module in Core Gui Widgets PrintSupport Sql; do cp "$qt/bin/Qt6$module.dll" "$folder/"; done
 cp "$qt/plugins/platforms/qwindows.dll" "$folder/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$folder/styles/"
+# SQLite is built into Qt's driver (tools/windows/libraries.sh).
+cp "$qt/plugins/sqldrivers/qsqlite.dll" "$folder/sqldrivers/"
 for dll in libstdc++-6.dll libgcc_s_seh-1.dll libssp-0.dll libwinpthread-1.dll; do cp "$(runtime "$dll")" "$folder/"; done
 # Qt, relocatable, takes the folder of its Qt6Core.dll as its prefix: plugins and
-# translations are found beside the program (check-translation.sh proves it).
+# translations are found beside the program (check-folder.sh proves it).
 cp /usr/share/qt6/translations/qtbase_zh_CN.qm "$folder/translations/"
 
 # Our licence, and the licences and the source of everything else shipped.
@@ -38,6 +40,7 @@ cp /usr/share/common-licenses/LGPL-3 "$folder/licences/LGPL-3.txt"
 cp /usr/share/common-licenses/GPL-3 "$folder/licences/GPL-3.txt"
 cp /usr/share/doc/libqt6core6/copyright "$folder/licences/Qt-copyright.txt"
 cp /usr/share/doc/qt6-translations-l10n/copyright "$folder/licences/Qt-translations-copyright.txt"
+cp /usr/share/doc/libsqlite3-0/copyright "$folder/licences/SQLite-copyright.txt"
 cp /usr/share/doc/gcc-mingw-w64-base/copyright "$folder/licences/GCC-runtime-copyright.txt"
 cp /usr/share/doc/mingw-w64-common/copyright "$folder/licences/MinGW-w64-copyright.txt"
 # The maintainer's address is debian/control's, which the configure read (and refuses empty).
@@ -48,13 +51,17 @@ gcc_source=$(dpkg-query -W -f='${Built-Using}' gcc-mingw-w64-x86-64-posix-runtim
 sed 's/$/\r/' > "$folder/licences/SOURCES.txt" <<TEXT
 Quorvel $text for Windows ships these libraries of others, unmodified, each under its licence:
 
-Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll, Qt6PrintSupport.dll, platforms/qwindows.dll,
-styles/qwindowsvistastyle.dll: Qt, under the GNU Lesser General Public License version 3
-(LGPL-3.txt, which adds to GPL-3.txt; notices in Qt-copyright.txt). Built from Debian's
-source package ${qt_source}, configured with
+Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll, Qt6PrintSupport.dll, Qt6Sql.dll, platforms/qwindows.dll,
+styles/qwindowsvistastyle.dll, sqldrivers/qsqlite.dll: Qt, under the GNU Lesser General Public
+License version 3 (LGPL-3.txt, which adds to GPL-3.txt; notices in Qt-copyright.txt).
+Built from Debian's source package ${qt_source}, configured with
   $(fold -s -w 88 <<<"$qt_options" | sed 's/ *$//; 2,$s/^/  /')
 The source: https://snapshot.debian.org/package/${qt_source% *}/${qt_source#* }/
 You may replace these DLLs with your own build of Qt $(echo "${qt_source#* }" | cut -d+ -f1) of the same configuration.
+
+SQLite, built into sqldrivers/qsqlite.dll: in the public domain (SQLite-copyright.txt), from
+Debian's $(source_of libsqlite3-0) with the options of its debian/rules; source:
+https://snapshot.debian.org/package/$(dpkg-query -W -f='${source:Package}/${source:Version}' libsqlite3-0)/
 
 translations/qtbase_zh_CN.qm: Qt's translations, Debian's $(source_of qt6-translations-l10n)
 (Qt-translations-copyright.txt); source: https://snapshot.debian.org/package/$(dpkg-query -W -f='${source:Package}/${source:Version}' qt6-translations-l10n)/

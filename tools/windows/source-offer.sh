@@ -15,7 +15,7 @@ export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%
 
 # The source packages of what the folder ships, and of the GCC the runtime was built from.
 sources=()
-for binary in qt6-base-dev qt6-translations-l10n gcc-mingw-w64-x86-64-posix-runtime mingw-w64-x86-64-dev; do
+for binary in qt6-base-dev qt6-translations-l10n libsqlite3-0 gcc-mingw-w64-x86-64-posix-runtime mingw-w64-x86-64-dev; do
   sources+=("$(dpkg-query -W -f='${source:Package}=${source:Version}' "$binary")")
 done
 sources+=("$(dpkg-query -W -f='${Built-Using}' gcc-mingw-w64-x86-64-posix-runtime |
