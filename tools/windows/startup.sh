@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Start-up of the Windows build under Wine: the time from starting each program to the first
-# paint of its window (bench/first_paint, built for this machine), quorvel.exe against the
+# paint of its window (tools/checks/first_paint.cpp, built for this machine), quorvel.exe against the
 # bare window of bench/minimal_window.cpp built with the same Qt and run from a copy of the
 # same program folder, so both load the same DLLs and plugins. Pairs run back to back, the
 # bare window first in odd pairs and second in even ones, under Xvfb, with one wineserver.
@@ -18,7 +18,7 @@ work=$(mktemp -d)
 xvfb=
 trap 'wineserver -k 2>/dev/null || true; [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 
-g++ -O2 -std=c++20 bench/first_paint.cpp -o "$work/first_paint" -lX11 -lXdamage
+g++ -O2 -std=c++20 tools/checks/first_paint.cpp -o "$work/first_paint" -lX11 -lXdamage
 cp -a "$folder" "$work/folder"
 cp "$build/minimal_window.exe" "$work/folder/"
 [ -z "${QUORVEL_BENCH_PROGRAM:-}" ] || cp "$QUORVEL_BENCH_PROGRAM" "$work/folder/quorvel.exe"
