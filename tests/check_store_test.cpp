@@ -251,6 +251,13 @@ class SpoiltFileTest : public CheckStoreTest, public testing::WithParamInterface
 TEST_P(SpoiltFileTest, SaveFailsAndKeepsWhatWasStored) {
     ASSERT_TRUE(CheckStore(Path()).Save(MakeCheck("1024", 6.9f, kMorning)));  // and closed, as after a session
     CheckStore store(Path());
+#if defined(_WIN32)
+    if (GetParam().problem == StoreProblem::ReadOnly) {
+        // Wine run as root maps the read-only attribute to permissions that root ignores.
+        QFile::setPermissions(Path(), QFile::ReadOwner);
+        if (QFile file(Path()); file.open(QIODevice::ReadWrite)) GTEST_SKIP() << "a read-only file is writable here";
+    }
+#endif
     EXPECT_EQ(GetParam().saveInto(store, Path()), GetParam().problem);
     if (GetParam().readableAfter) {
         EXPECT_EQ(Count(Path()), 1);

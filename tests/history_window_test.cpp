@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -91,8 +92,18 @@ private:
 private slots:
     void init() {
         QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+#if defined(_WIN32)
+        // Windows finds the per-user folder through the shell, not the environment: each
+        // test's is a fresh folder under Qt's test location, named as the application.
+        QStandardPaths::setTestModeEnabled(true);
+        const QString tests = QFileInfo(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).absolutePath();
+        QVERIFY(QDir().mkpath(tests));
+        data_ = std::make_unique<QTemporaryDir>(tests + QStringLiteral("/quorvel-XXXXXX"));
+        QCoreApplication::setApplicationName(QFileInfo(data_->path()).fileName());
+#else
         data_ = std::make_unique<QTemporaryDir>();
         qputenv("XDG_DATA_HOME", data_->path().toLocal8Bit());
+#endif
         QVERIFY(DatabasePath().startsWith(data_->path()));
     }
     void cleanup() { data_.reset(); }
