@@ -11,7 +11,7 @@ RequestExecutionLevel admin
 !include FileFunc.nsh
 !include WinVer.nsh
 
-!define PRODUCT "Quorvel程序"
+!define PRODUCT "${TITLE}"
 !define PUBLISHER "Quorvel"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorvel"
 ; What this installation put in its folder, one path a line (folders end in "\", deepest
@@ -33,7 +33,7 @@ BrandingText "${PRODUCT} ${VERSION_TEXT}"
 !define MUI_WELCOMEFINISHPAGE_BITMAP "${SIDE_PICTURE}"
 !define MUI_ABORTWARNING
 !insertmacro MUI_PAGE_WELCOME
-!define MUI_LICENSEPAGE_TEXT_TOP "Quorvel程序按 MIT 许可证发布，下面是许可证的英文原文。"
+!define MUI_LICENSEPAGE_TEXT_TOP "${PRODUCT}按 MIT 许可证发布，下面是许可证的英文原文。"
 !define MUI_LICENSEPAGE_TEXT_BOTTOM "如果你接受许可证的条款，请点击 [我接受(I)] 继续安装。"
 !insertmacro MUI_PAGE_LICENSE "${LICENSE}"
 !insertmacro MUI_PAGE_DIRECTORY

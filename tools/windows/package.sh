@@ -121,14 +121,15 @@ awk 'BEGIN { RS = ""; ORS = "\r\n\r\n" } { gsub(/\n/, " "); print }' "$root/LICE
 # What Apps shows: the size in KiB, the desktop entry's Chinese comment, the licence's holder.
 size=$(find "$folder" -type f -printf '%s\n' | awk '{ sum += $1 } END { printf "%d", (sum + 1023) / 1024 }')
 comment=$(sed -n 's/^Comment\[zh_CN\]=//p' "$root/packaging/linux/app.desktop.in")
-copyright=$(grep -m 1 '^Copyright' "$root/LICENSE")
+copyright=$(sed -n 's/^QUORVEL_COPYRIGHT:INTERNAL=//p' "$build/CMakeCache.txt")
+title=$(sed -n 's/^QUORVEL_TITLE:INTERNAL=//p' "$build/CMakeCache.txt")
 # The home page only where one was given at configure time.
 homepage=$(sed -n 's/^QUORVEL_HOMEPAGE:STRING=//p' "$build/CMakeCache.txt")
 # Installed files take their times from the files, which makensis reads in local time; it
 # reads its arguments (Chinese ones among them) in the locale's encoding.
 TZ=UTC LC_ALL=C.UTF-8 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DVERSION_TEXT="$text" \
   -DINSTALL_LIST="$list" -DINSTALLED_FILES="$installed" -DESTIMATED_SIZE="$size" \
-  -DCOMMENTS="$comment" -DCOPYRIGHT="$copyright" ${homepage:+-DHOMEPAGE="$homepage"} \
+  -DCOMMENTS="$comment" -DTITLE="$title" -DCOPYRIGHT="$copyright" ${homepage:+-DHOMEPAGE="$homepage"} \
   -DICON="$root/packaging/windows/quorvel.ico" -DSIDE_PICTURE="$build/installer-side.bmp" -DLICENSE="$licence" -DOUTFILE="$setup" \
   "$root/packaging/windows/installer.nsi"
 source=$(bash "$root/tools/windows/source-offer.sh" "$build" "$downloads" "$text")
