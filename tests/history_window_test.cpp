@@ -204,7 +204,8 @@ private slots:
         QVERIFY(checks[0].details == details);
         QVERIFY(checks[0].overLimit);
         ui::Form1 next;
-        QVERIFY(next.SessionDetails() == details);
+        next.show();  // read after the first paint
+        QTRY_VERIFY(next.SessionDetails() == details);
     }
 
     void aFailedSaveSaysWhatHappenedAndKeepsTheFile() {

@@ -83,7 +83,6 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     history_ = new history::HistoryActions(*this, history::DefaultDatabasePath(), tell);
     checkSheet_->AddToMenu(history_->SaveAction());
     checkSheet_->AddToMenu(history_->HistoryAction());
-    if (const auto last = history_->LastDetails()) SetSessionDetails(*last);  // the last saved check's
     copyNotice_ = std::make_unique<Notice>(*this);
     copyNotice_->setObjectName(QStringLiteral("copyNotice"));
     connect(checkSheet_, &record::CheckSheetActions::Copied, this, &Form1::ConfirmCopy);
@@ -99,6 +98,18 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 }
 
 Form1::~Form1() = default;
+
+// Reading the database loads the SQLite driver and opens the file, about 2 ms that the first
+// frame does not need: the last saved check's details are offered once it is on screen.
+void Form1::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (painted_) return;
+    painted_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (details_ != record::CheckDetails{}) return;  // already chosen
+        if (const auto last = history_->LastDetails()) SetSessionDetails(*last);
+    });
+}
 
 void Form1::CreateControls(const WindowPictures& pictures) {
     // The table lists labels and outlines first, then the fields and buttons, and creation

@@ -36,11 +36,14 @@ public:
     ~Form1() override;
 
     // The details of the session ("检校信息"): every following check is held to their limit
-    // and its record carries them. A new window has the defaults; start-up may offer others
-    // (the last used), which the dialog then shows; a limit outside 1 to 60 is brought to
-    // the nearer end.
+    // and its record carries them. A new window has the defaults; once it is first painted it
+    // takes the last saved check's, unless others were set by then, and the dialog shows them;
+    // a limit outside 1 to 60 is brought to the nearer end.
     const record::CheckDetails& SessionDetails() const { return details_; }
     void SetSessionDetails(const record::CheckDetails& details);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private slots:
     void Form1_Load();
@@ -65,6 +68,7 @@ private:
     // Each control of a role, as the table of controls made it; named there ("Text5").
     std::array<QWidget*, controls::kRoleCount> byRole_{};
     QTimer* Timer1 = nullptr;
+    bool painted_ = false;  // the last saved details are read after the first paint
 };
 
 }  // namespace ui
