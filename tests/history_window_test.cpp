@@ -7,7 +7,6 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QListWidget>
 #include <QMenu>
@@ -223,8 +222,6 @@ private slots:
         file.close();
 
         auto form = CheckedWindow();
-        QElapsedTimer took;
-        took.start();
         const SeenBox box = AnswerTheBox(*form, [&] { Child<QAction>(*form, "saveCheck")->trigger(); });
         QVERIFY(box.shown);
         QCOMPARE(box.title, QStringLiteral("保存检校记录"));
