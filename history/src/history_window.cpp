@@ -18,11 +18,11 @@
 #include <QVBoxLayout>
 
 #include "controls/control_table.h"
+#include "files/atomic_write.h"
 #include "fonts/song_font.h"
 #include "history/csv_file.h"
 #include "history/drift_plot.h"
 #include "history/history_table.h"
-#include "record/atomic_write.h"
 
 namespace history {
 
@@ -197,7 +197,7 @@ void HistoryWindow::DeleteChosen() {
 }
 
 QString HistoryWindow::ExportTo(const QString& path) const {
-    return record::WriteFailureReason(record::WriteFileAtomically(path, CsvBytes(HistoryCells(checks_, DecimalSeparator()))), path);
+    return files::WriteFailureReason(files::WriteFileAtomically(path, CsvBytes(HistoryCells(checks_, DecimalSeparator()))), path);
 }
 
 void HistoryWindow::Export() {

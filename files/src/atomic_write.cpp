@@ -1,10 +1,10 @@
-#include "record/atomic_write.h"
+#include "files/atomic_write.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
-namespace record {
+namespace files {
 
 WriteResult WriteFileAtomically(const QString& path, const QByteArray& bytes) {
     const QFileInfo target(path);  // a stat, which no pipe blocks
@@ -32,4 +32,4 @@ QString WriteFailureReason(const WriteResult& result, const QString& path) {
     return reason;
 }
 
-}  // namespace record
+}  // namespace files

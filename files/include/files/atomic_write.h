@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace record {
+namespace files {
 
 enum class WriteOutcome { Written, NotAFile, CannotOpen, Incomplete };
 
@@ -23,4 +23,4 @@ WriteResult WriteFileAtomically(const QString& path, const QByteArray& bytes);
 // old file is kept; empty when it was written.
 QString WriteFailureReason(const WriteResult& result, const QString& path);
 
-}  // namespace record
+}  // namespace files
