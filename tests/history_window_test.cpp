@@ -284,6 +284,22 @@ private slots:
         QVERIFY(QGuiApplication::clipboard()->mimeData()->html().contains(QStringLiteral("<td>张, &quot;三&quot;</td>")));
     }
 
+    // The proposed export name never makes a subfolder nor a name Windows refuses.
+    void theExportNameKeepsTheSerialToOneName_data() {
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("none") << "" << "检校历史.csv";
+        QTest::newRow("plain") << "DS-1024" << "检校历史-DS-1024.csv";
+        QTest::newRow("folder and drive") << "A/B:1" << "检校历史-A-B-1.csv";
+        QTest::newRow("each refused one") << "1\\2*3?4\"5<6>7|8" << "检校历史-1-2-3-4-5-6-7-8.csv";
+        QTest::newRow("control characters") << "A\tB\nC\x7f" << "检校历史-A-B-C-.csv";
+    }
+    void theExportNameKeepsTheSerialToOneName() {
+        QFETCH(QString, serial);
+        QFETCH(QString, name);
+        QCOMPARE(history::ExportFileName(serial), name);
+    }
+
     void aCheckIsDeletedOnlyWhenConfirmed() {
         {
             history::CheckStore store(DatabasePath());

@@ -196,6 +196,13 @@ void HistoryWindow::DeleteChosen() {
     Reload();
 }
 
+QString ExportFileName(const QString& serial) {
+    QString name = serial;
+    for (QChar& c : name)
+        if (c.category() == QChar::Other_Control || QStringView(u"/\\:*?\"<>|").contains(c)) c = u'-';
+    return QStringLiteral("检校历史%1.csv").arg(name.isEmpty() ? QString() : u'-' + name);
+}
+
 QString HistoryWindow::ExportTo(const QString& path) const {
     return files::WriteFailureReason(files::WriteFileAtomically(path, CsvBytes(HistoryCells(checks_, DecimalSeparator()))), path);
 }
@@ -204,7 +211,7 @@ void HistoryWindow::Export() {
     const int row = instrumentList_->currentRow();
     const QString serial = row >= 0 ? QString::fromStdString(instruments_[std::size_t(row)].serial) : QString();
     const QString proposed = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                                 .filePath(QStringLiteral("检校历史%1.csv").arg(serial.isEmpty() ? QString() : u'-' + serial));
+                                 .filePath(ExportFileName(serial));
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("导出检校历史"), proposed,
                                                       QStringLiteral("CSV文件 (*.csv)"));
     if (path.isEmpty()) return;
