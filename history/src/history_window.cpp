@@ -10,13 +10,14 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "boxes/message_box.h"
+#include "command/calculate_command.h"
 #include "controls/control_table.h"
 #include "files/atomic_write.h"
 #include "fonts/song_font.h"
@@ -168,27 +169,16 @@ void HistoryWindow::ShowInstrument(int row) {
 }
 
 void HistoryWindow::Tell(const QString& title, const QString& prompt) {
-    QMessageBox box(QMessageBox::Critical, title, prompt, QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
-    box.exec();
+    boxes::ShowMessageBox(*this, {prompt.toStdString(), title.toStdString(), command::IconStyle::Error});
 }
 
 void HistoryWindow::DeleteChosen() {
     const int row = table_->currentRow();
     if (row < 0 || row >= int(checks_.size())) return;
     const StoredCheck& check = checks_[std::size_t(row)];
-    QMessageBox ask(QMessageBox::Question, QStringLiteral("删除检校"),
-                    QStringLiteral("删除%1的这次检校（i角 %2）？删除后不能恢复。")
-                        .arg(table_->item(row, 0)->text(), table_->item(row, 1)->text()),
-                    QMessageBox::NoButton, this);
-    ask.setTextFormat(Qt::PlainText);
-    QPushButton* yes = ask.addButton(QStringLiteral("删除"), QMessageBox::DestructiveRole);
-    QPushButton* no = ask.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
-    ask.setDefaultButton(no);
-    ask.setEscapeButton(no);
-    ask.exec();
-    if (ask.clickedButton() != yes) return;
+    const QString prompt = QStringLiteral("删除%1的这次检校（i角 %2）？删除后不能恢复。")
+                               .arg(table_->item(row, 0)->text(), table_->item(row, 1)->text());
+    if (!boxes::Confirm(*this, QStringLiteral("删除检校"), prompt, QStringLiteral("删除"))) return;
     if (const StoreResult deleted = store_.Delete(check.id); !deleted) {
         Tell(QStringLiteral("删除检校"), QStringLiteral("无法删除：") + deleted.reason);
         return;
