@@ -22,6 +22,7 @@
 #include "files/atomic_write.h"
 #include "fonts/song_font.h"
 #include "history/csv_file.h"
+#include "history/history_captions.h"
 #include "history/drift_plot.h"
 #include "history/history_table.h"
 
@@ -39,7 +40,7 @@ QString InstrumentText(const Instrument& i) {
 
 HistoryWindow::HistoryWindow(CheckStore& store, QWidget* parent) : QWidget(parent, Qt::Window), store_(store) {
     setObjectName(QStringLiteral("historyWindow"));
-    setWindowTitle(QStringLiteral("检校历史"));
+    setWindowTitle(QString::fromUtf8(kHistoryCaption));
     setFont(fonts::SongFont(controls::kWindowPoints, false, fonts::Coverage::EveryLocale));
     resize(860, 560);
 
@@ -124,7 +125,7 @@ void HistoryWindow::Reload() {
     const StoreResult read = store_.Instruments(instruments_);
     notice_->setText(read ? QString() : QStringLiteral("无法读取检校历史：") + read.reason);
     if (read && instruments_.empty())
-        notice_->setText(QStringLiteral("还没有保存过检校记录。检校完成后，在主窗口的右键菜单中选择“保存检校记录”。"));
+        notice_->setText(QStringLiteral("还没有保存过检校记录。检校完成后，在主窗口的右键菜单中选择“%1”。").arg(QString::fromUtf8(kSaveCheckCaption)));
     notice_->setVisible(!notice_->text().isEmpty());
 
     const QSignalBlocker quiet(instrumentList_);
