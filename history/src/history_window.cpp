@@ -22,8 +22,8 @@
 #include "files/atomic_write.h"
 #include "fonts/song_font.h"
 #include "history/csv_file.h"
-#include "history/history_captions.h"
 #include "history/drift_plot.h"
+#include "history/history_captions.h"
 #include "history/history_table.h"
 
 namespace history {
