@@ -18,6 +18,7 @@
 #endif
 
 #include "command/calculate_command.h"
+#include "files/atomic_write.h"
 #include "record/check_sheet.h"
 #include "record/check_sheet_page.h"
 #include "record/print_dialog.h"
@@ -224,6 +225,22 @@ private slots:
         }
         const QStringList names = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
         QCOMPARE(names, before.isEmpty() ? QStringList{} : QStringList{QStringLiteral("record.pdf")});  // no partial file
+    }
+
+    // A replace the system refuses (on Windows, a file another program holds open) is told as
+    // such, not as a full disk. Nothing here can make a rename fail on demand, so only the words.
+    void aRefusedReplaceSaysTheFileMayBeOpen_data() {
+        QTest::addColumn<bool>("hadOldFile");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("new file") << false << "无法替换 <file>（文件可能正被其他程序打开）";
+        QTest::newRow("old file") << true << "无法替换 <file>（文件可能正被其他程序打开），原文件保持不变";
+    }
+    void aRefusedReplaceSaysTheFileMayBeOpen() {
+        QFETCH(bool, hadOldFile);
+        QFETCH(QString, reason);
+        const QString file = QDir::tempPath() + QStringLiteral("/record.pdf");
+        reason.replace(QLatin1String("<file>"), QDir::toNativeSeparators(file));
+        QCOMPARE(files::WriteFailureReason({files::WriteOutcome::CannotReplace, hadOldFile}, file), reason);
     }
 
     // An old file of the name is replaced by the whole new record, and nothing else is left.

@@ -7,7 +7,6 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QListWidget>
 #include <QMenu>
@@ -224,8 +223,6 @@ private slots:
         file.close();
 
         auto form = CheckedWindow();
-        QElapsedTimer took;
-        took.start();
         const SeenBox box = AnswerTheBox(*form, [&] { Child<QAction>(*form, "saveCheck")->trigger(); });
         QVERIFY(box.shown);
         QCOMPARE(box.title, QStringLiteral("保存检校记录"));
@@ -286,6 +283,22 @@ private slots:
         const QString copied = QGuiApplication::clipboard()->mimeData()->text();
         QCOMPARE(copied.split(u'\n')[1], newest.join(u'\t'));
         QVERIFY(QGuiApplication::clipboard()->mimeData()->html().contains(QStringLiteral("<td>张, &quot;三&quot;</td>")));
+    }
+
+    // The proposed export name never makes a subfolder nor a name Windows refuses.
+    void theExportNameKeepsTheSerialToOneName_data() {
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("none") << "" << "检校历史.csv";
+        QTest::newRow("plain") << "DS-1024" << "检校历史-DS-1024.csv";
+        QTest::newRow("folder and drive") << "A/B:1" << "检校历史-A-B-1.csv";
+        QTest::newRow("each refused one") << "1\\2*3?4\"5<6>7|8" << "检校历史-1-2-3-4-5-6-7-8.csv";
+        QTest::newRow("control characters") << "A\tB\nC\x7f" << "检校历史-A-B-C-.csv";
+    }
+    void theExportNameKeepsTheSerialToOneName() {
+        QFETCH(QString, serial);
+        QFETCH(QString, name);
+        QCOMPARE(history::ExportFileName(serial), name);
     }
 
     void aCheckIsDeletedOnlyWhenConfirmed() {

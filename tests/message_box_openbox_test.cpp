@@ -11,9 +11,9 @@
 #include <QtTest>
 #include <memory>
 
+#include "boxes/message_box.h"
 #include "command/calculate_command.h"
 #include "ui/form1.h"
-#include "ui/message_box.h"
 #include "window_test_support.h"
 
 namespace {
@@ -104,7 +104,7 @@ private slots:
         QSize size;
         window_test::WhileModal<QMessageBox>(
             [&] {
-                ui::ShowMessageBox(*owner_, {prompt.toStdString(), title.toStdString(), command::IconStyle(icon)});
+                boxes::ShowMessageBox(*owner_, {prompt.toStdString(), title.toStdString(), command::IconStyle(icon)});
             },
             [&](QMessageBox& box) {
                 if (Framed(box)) shown = TitleColumns(box);

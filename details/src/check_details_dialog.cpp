@@ -23,7 +23,7 @@ QLabel* LabelFor(QWidget& field, const QString& caption, QWidget& parent) {
 
 CheckDetailsDialog::CheckDetailsDialog(const record::CheckDetails& details, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("checkDetailsDialog"));
-    setWindowTitle(QStringLiteral("检校信息"));
+    setWindowTitle(QString::fromUtf8(kCheckDetailsCaption));
     if (parent) setFont(parent->font());  // the window's Song face, not the platform's UI font
     // Room for a dozen Chinese characters without scrolling.
     const int fieldWidth = fontMetrics().horizontalAdvance(QString(12, QChar(0x6D4B)));

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QVariant>
+#include <algorithm>
+#include <iterator>
 
 #include "connection.h"
 #include "problem_of.h"
@@ -13,30 +15,39 @@ namespace history {
 
 namespace {
 
-// The columns of a check in the order they are written and read; weather and imaging came
-// with version 2 and read as blank from a version-1 file.
-const char* const kColumns[] = {
+// The columns of a check in the order they are written and read: these, then one for each
+// detail, in the order of record::kDetailTexts and named by its key.
+const char* const kCheckColumns[] = {
     "checked_at", "d1", "d2", "a1", "b1", "a2", "b2",
     "height_diff1", "height_diff2", "delta", "i_angle", "a2_prime", "b2_prime",
-    "limit_seconds", "over_limit", "model", "serial", "observer", "recorder", "checker", "weather", "imaging",
+    "limit_seconds", "over_limit",
 };
-constexpr int kFirstVersion2Column = 20;
+// The details that came with version 2; they read as blank from a version-1 file.
+constexpr std::string record::CheckDetails::*kVersion2Details[] = {&record::CheckDetails::weather,
+                                                                    &record::CheckDetails::imaging};
+
+bool CameWithVersion2(const record::DetailText& detail) {
+    return std::find(std::begin(kVersion2Details), std::end(kVersion2Details), detail.member) != std::end(kVersion2Details);
+}
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 std::string Utf8(const QVariant& value) { return value.toString().toStdString(); }
 
 QString ColumnList(int version) {
     QStringList columns;
-    for (int i = 0; i < int(std::size(kColumns)); ++i) {
-        const QString name = QString::fromLatin1(kColumns[i]);
-        columns << (version < 2 && i >= kFirstVersion2Column ? QStringLiteral("'' AS ") + name : name);
+    for (const char* c : kCheckColumns) columns << QString::fromLatin1(c);
+    for (const record::DetailText& d : record::kDetailTexts) {
+        const QString name = QString::fromLatin1(d.key);
+        columns << (version < 2 && CameWithVersion2(d) ? QStringLiteral("'' AS ") + name : name);
     }
     return columns.join(QStringLiteral(", "));
 }
 
 QString InsertStatement() {
     QStringList names, marks;
-    for (const char* c : kColumns) names << QString::fromLatin1(c), marks << QStringLiteral("?");
+    for (const char* c : kCheckColumns) names << QString::fromLatin1(c);
+    for (const record::DetailText& d : record::kDetailTexts) names << QString::fromLatin1(d.key);
+    for (qsizetype i = 0; i < names.size(); ++i) marks << QStringLiteral("?");
     return QStringLiteral("INSERT INTO checks (%1) VALUES (%2)").arg(names.join(u','), marks.join(u','));
 }
 
@@ -49,8 +60,7 @@ void Bind(QSqlQuery& q, const StoredCheck& c) {
         q.addBindValue(double(v));
     q.addBindValue(d.limitSeconds);
     q.addBindValue(c.overLimit ? 1 : 0);
-    for (const std::string* text : {&d.model, &d.serial, &d.observer, &d.recorder, &d.checker, &d.weather, &d.imaging})
-        q.addBindValue(Utf8(*text));
+    for (const record::DetailText& t : record::kDetailTexts) q.addBindValue(Utf8(d.*t.member));
 }
 
 // A row of "SELECT id, <ColumnList>".
@@ -69,8 +79,7 @@ StoredCheck CheckFrom(const QSqlQuery& q) {
     record::CheckDetails& d = c.details;
     d.limitSeconds = next().toInt();
     c.overLimit = next().toInt() != 0;
-    for (std::string* text : {&d.model, &d.serial, &d.observer, &d.recorder, &d.checker, &d.weather, &d.imaging})
-        *text = Utf8(next());
+    for (const record::DetailText& t : record::kDetailTexts) d.*t.member = Utf8(next());
     return c;
 }
 

@@ -20,7 +20,6 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     const QString& Name() const { return name_; }
-    QSqlDatabase& Database() { return database_; }
 
     // Runs one statement; false, with the error kept, when it fails.
     bool Run(const QString& sql);

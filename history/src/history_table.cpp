@@ -3,6 +3,8 @@
 #include <QMimeData>
 
 #include "controls/control_table.h"
+#include "record/check_details.h"
+#include "record/record_texts.h"
 
 namespace history {
 
@@ -18,13 +20,14 @@ QString WithUnit(std::string_view item, std::string_view unit) { return Text(ite
 }  // namespace
 
 QStringList HistoryHeader() {
-    QStringList header = {QStringLiteral("日期")};
+    QStringList header = {Text(record::texts::kDate)};
     for (controls::Role role : kShownResults) {
         const controls::Control& c = controls::ControlOf(role);
         header << WithUnit(c.recordItem, c.unit);
     }
-    header << WithUnit("限差", controls::ControlOf(controls::Role::IAngle).unit) << QStringLiteral("结论")
-           << QStringLiteral("观测者");
+    // "限差", not the record's "i角限差": the column stands beside the i-angle's own.
+    header << WithUnit("限差", record::kLimitUnit) << Text(record::texts::kVerdict)
+           << Text(record::DetailLabel(&record::CheckDetails::observer));
     return header;
 }
 
@@ -37,7 +40,7 @@ QStringList HistoryRow(const StoredCheck& check, std::string_view decimalSeparat
         const controls::Control& c = controls::ControlOf(role);
         row << Text(controls::ValueText(c, controls::ValueOf(role, check.record, diffs), decimalSeparator));
     }
-    row << QStringLiteral("±%1").arg(check.details.limitSeconds) << VerdictText(check.overLimit)
+    row << QString::fromStdString(record::LimitText(check.details.limitSeconds)) << VerdictText(check.overLimit)
         << QString::fromStdString(check.details.observer);
     return row;
 }

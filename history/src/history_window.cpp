@@ -10,19 +10,21 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "boxes/message_box.h"
+#include "command/calculate_command.h"
 #include "controls/control_table.h"
+#include "files/atomic_write.h"
 #include "fonts/song_font.h"
 #include "history/csv_file.h"
 #include "history/drift_plot.h"
+#include "history/history_captions.h"
 #include "history/history_table.h"
-#include "record/atomic_write.h"
 
 namespace history {
 
@@ -38,7 +40,7 @@ QString InstrumentText(const Instrument& i) {
 
 HistoryWindow::HistoryWindow(CheckStore& store, QWidget* parent) : QWidget(parent, Qt::Window), store_(store) {
     setObjectName(QStringLiteral("historyWindow"));
-    setWindowTitle(QStringLiteral("检校历史"));
+    setWindowTitle(QString::fromUtf8(kHistoryCaption));
     setFont(fonts::SongFont(controls::kWindowPoints, false, fonts::Coverage::EveryLocale));
     resize(860, 560);
 
@@ -123,7 +125,7 @@ void HistoryWindow::Reload() {
     const StoreResult read = store_.Instruments(instruments_);
     notice_->setText(read ? QString() : QStringLiteral("无法读取检校历史：") + read.reason);
     if (read && instruments_.empty())
-        notice_->setText(QStringLiteral("还没有保存过检校记录。检校完成后，在主窗口的右键菜单中选择“保存检校记录”。"));
+        notice_->setText(QStringLiteral("还没有保存过检校记录。检校完成后，在主窗口的右键菜单中选择“%1”。").arg(QString::fromUtf8(kSaveCheckCaption)));
     notice_->setVisible(!notice_->text().isEmpty());
 
     const QSignalBlocker quiet(instrumentList_);
@@ -168,27 +170,16 @@ void HistoryWindow::ShowInstrument(int row) {
 }
 
 void HistoryWindow::Tell(const QString& title, const QString& prompt) {
-    QMessageBox box(QMessageBox::Critical, title, prompt, QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
-    box.exec();
+    boxes::ShowMessageBox(*this, {prompt.toStdString(), title.toStdString(), command::IconStyle::Error});
 }
 
 void HistoryWindow::DeleteChosen() {
     const int row = table_->currentRow();
     if (row < 0 || row >= int(checks_.size())) return;
     const StoredCheck& check = checks_[std::size_t(row)];
-    QMessageBox ask(QMessageBox::Question, QStringLiteral("删除检校"),
-                    QStringLiteral("删除%1的这次检校（i角 %2）？删除后不能恢复。")
-                        .arg(table_->item(row, 0)->text(), table_->item(row, 1)->text()),
-                    QMessageBox::NoButton, this);
-    ask.setTextFormat(Qt::PlainText);
-    QPushButton* yes = ask.addButton(QStringLiteral("删除"), QMessageBox::DestructiveRole);
-    QPushButton* no = ask.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
-    ask.setDefaultButton(no);
-    ask.setEscapeButton(no);
-    ask.exec();
-    if (ask.clickedButton() != yes) return;
+    const QString prompt = QStringLiteral("删除%1的这次检校（i角 %2）？删除后不能恢复。")
+                               .arg(table_->item(row, 0)->text(), table_->item(row, 1)->text());
+    if (!boxes::Confirm(*this, QStringLiteral("删除检校"), prompt, QStringLiteral("删除"))) return;
     if (const StoreResult deleted = store_.Delete(check.id); !deleted) {
         Tell(QStringLiteral("删除检校"), QStringLiteral("无法删除：") + deleted.reason);
         return;
@@ -196,15 +187,22 @@ void HistoryWindow::DeleteChosen() {
     Reload();
 }
 
+QString ExportFileName(const QString& serial) {
+    QString name = serial;
+    for (QChar& c : name)
+        if (c.category() == QChar::Other_Control || QStringView(u"/\\:*?\"<>|").contains(c)) c = u'-';
+    return QStringLiteral("检校历史%1.csv").arg(name.isEmpty() ? QString() : u'-' + name);
+}
+
 QString HistoryWindow::ExportTo(const QString& path) const {
-    return record::WriteFailureReason(record::WriteFileAtomically(path, CsvBytes(HistoryCells(checks_, DecimalSeparator()))), path);
+    return files::WriteFailureReason(files::WriteFileAtomically(path, CsvBytes(HistoryCells(checks_, DecimalSeparator()))), path);
 }
 
 void HistoryWindow::Export() {
     const int row = instrumentList_->currentRow();
     const QString serial = row >= 0 ? QString::fromStdString(instruments_[std::size_t(row)].serial) : QString();
     const QString proposed = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                                 .filePath(QStringLiteral("检校历史%1.csv").arg(serial.isEmpty() ? QString() : u'-' + serial));
+                                 .filePath(ExportFileName(serial));
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("导出检校历史"), proposed,
                                                       QStringLiteral("CSV文件 (*.csv)"));
     if (path.isEmpty()) return;

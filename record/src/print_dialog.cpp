@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "record/atomic_write.h"
+#include "files/atomic_write.h"
 #include "record/check_sheet_page.h"
 #include "record/record_texts.h"
 
@@ -47,8 +47,8 @@ PrintResult PrintOn(QPrinter& printer, const CheckSheet& sheet) {
         const QString file = printer.outputFileName();
         const std::optional<QByteArray> pdf = PdfOf(printer, sheet);
         if (!pdf) return Failed(QStringLiteral("无法生成文件 %1").arg(QDir::toNativeSeparators(file)));
-        const WriteResult written = WriteFileAtomically(file, *pdf);
-        if (written.outcome != WriteOutcome::Written) return Failed(WriteFailureReason(written, file));
+        const files::WriteResult written = files::WriteFileAtomically(file, *pdf);
+        if (written.outcome != files::WriteOutcome::Written) return Failed(files::WriteFailureReason(written, file));
         return {};
     }
     const QString where = printer.printerName();

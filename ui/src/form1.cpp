@@ -76,7 +76,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
         ShowMessageBox(*this, {prompt.toStdString(), title.toStdString(), command::IconStyle::Error});
     };
     checkSheet_ = new record::CheckSheetActions(*this, fields, tell);
-    auto* details = new QAction(QStringLiteral("检校信息..."), this);
+    auto* details = new QAction(QString::fromUtf8(details::kCheckDetailsCaption) + QStringLiteral("..."), this);
     details->setObjectName(QStringLiteral("editCheckDetails"));
     connect(details, &QAction::triggered, this, &Form1::EditCheckDetails);
     checkSheet_->AddToMenu(details);

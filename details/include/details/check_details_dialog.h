@@ -11,6 +11,9 @@ class QSpinBox;
 
 namespace details {
 
+// The dialog's title, and the menu entry that opens it.
+inline constexpr char kCheckDetailsCaption[] = "检校信息";
+
 // "检校信息": one field for each detail, in the order of record::kDetailTexts, then the limit
 // in whole arc-seconds. Enter accepts (from any field), Escape cancels. It takes its parent's
 // font, the window's Song face.

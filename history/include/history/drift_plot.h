@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/check_record.h"
+
 #include <QColor>
 #include <QDateTime>
 #include <QPointF>
@@ -20,7 +22,7 @@ struct DriftPoint {
 };
 
 // The plot's colours on the scheme's base colour: the points, the lines and the texts reach
-// 3:1 against it, the band is a light tint of the within-limit ink.
+// 3:1 against it, the band is a light tint of its edges' ink.
 struct DriftInks {
     QColor ground, text, within, over, band, bandEdge;
 };
@@ -62,7 +64,7 @@ protected:
 
 private:
     std::vector<DriftPoint> points_;
-    int limitSeconds_ = 20;
+    int limitSeconds_ = calc::kDefaultLimitSeconds;
 };
 
 }  // namespace history

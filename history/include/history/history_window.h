@@ -15,6 +15,11 @@ namespace history {
 
 class DriftPlot;
 
+// The name proposed for an export of the checks of the instrument with this serial (none
+// when empty). Each character that a file name cannot hold on Windows, or that would make a
+// subfolder, becomes "-".
+QString ExportFileName(const QString& serial);
+
 // The window "检校历史": the instruments by serial, the chosen one's checks newest first in
 // a table a screen reader reads, the plot of its i-angle over time, and Delete, Export and
 // Copy for the shown checks. It reads the store when shown and when told that it changed;

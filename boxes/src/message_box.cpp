@@ -1,14 +1,15 @@
-#include "ui/message_box.h"
+#include "boxes/message_box.h"
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QLayout>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "command/calculate_command.h"
 
-namespace ui {
+namespace boxes {
 
 namespace {
 
@@ -26,6 +27,20 @@ int TitleBarWidth(const QWidget& box) {
     return metrics.horizontalAdvance(box.windowTitle()) + kSquares * 2 * metrics.height();
 }
 
+// What every box of the program shares: plain text, modal to its owner, in the owner's face.
+void SetUp(QMessageBox& box, const QWidget& owner) {
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::WindowModal);
+    box.setFont(owner.font());        // the window's Song face, not the platform's UI font
+    // QMessageBox sizes itself from its layout whenever it is shown or laid out again: a
+    // button row as wide as the title bar needs widens it before it is ever mapped, and the
+    // buttons stay at its right.
+    if (auto* buttons = box.findChild<QDialogButtonBox*>()) {
+        const QMargins margins = box.layout()->contentsMargins();
+        buttons->setMinimumWidth(TitleBarWidth(box) - margins.left() - margins.right());
+    }
+}
+
 }  // namespace
 
 void ShowMessageBox(QWidget& owner, const command::CheckMessage& message, const std::string& spoken) {
@@ -36,16 +51,7 @@ void ShowMessageBox(QWidget& owner, const command::CheckMessage& message, const 
     }
     QMessageBox box(icon, QString::fromStdString(message.title), QString::fromStdString(message.prompt),
                     QMessageBox::Ok, &owner);
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::WindowModal);
-    box.setFont(owner.font());        // the window's Song face, not the platform's UI font
-    // QMessageBox sizes itself from its layout whenever it is shown or laid out again: a
-    // button row as wide as the title bar needs widens it before it is ever mapped, and the
-    // OK button stays at its right.
-    if (auto* buttons = box.findChild<QDialogButtonBox*>()) {
-        const QMargins margins = box.layout()->contentsMargins();
-        buttons->setMinimumWidth(TitleBarWidth(box) - margins.left() - margins.right());
-    }
+    SetUp(box, owner);
     QAbstractButton* ok = box.button(QMessageBox::Ok);
     ok->setText(QStringLiteral("确定"));  // Chinese in every locale
     ok->setIcon(QIcon());                 // a plain OK, as on every platform
@@ -54,4 +60,15 @@ void ShowMessageBox(QWidget& owner, const command::CheckMessage& message, const 
     box.exec();
 }
 
-}  // namespace ui
+bool Confirm(QWidget& owner, const QString& title, const QString& prompt, const QString& confirm) {
+    QMessageBox box(QMessageBox::Question, title, prompt, QMessageBox::NoButton, &owner);
+    QPushButton* yes = box.addButton(confirm, QMessageBox::DestructiveRole);
+    QPushButton* no = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    SetUp(box, owner);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+}  // namespace boxes
