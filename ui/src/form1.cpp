@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "accessibility/accessible_caption.h"
+#include "boxes/message_box.h"
 #include "colours/scheme_colours.h"
 #include "command/calculate_command.h"
 #include "details/check_details_dialog.h"
@@ -23,7 +24,6 @@
 #include "record/check_sheet_actions.h"
 #include "ui/clock_text.h"
 #include "ui/label_caption.h"
-#include "ui/message_box.h"
 #include "ui/notice.h"
 #include "ui/number_field.h"
 #include "ui/picture_button.h"
@@ -73,7 +73,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     QList<QWidget*> fields;
     for (Role role : controls::kInputs) fields << Field(role);
     const auto tell = [this](const QString& prompt, const QString& title) {
-        ShowMessageBox(*this, {prompt.toStdString(), title.toStdString(), command::IconStyle::Error});
+        boxes::ShowMessageBox(*this, {prompt.toStdString(), title.toStdString(), command::IconStyle::Error});
     };
     checkSheet_ = new record::CheckSheetActions(*this, fields, tell);
     auto* details = new QAction(QString::fromUtf8(details::kCheckDetailsCaption) + QStringLiteral("..."), this);
@@ -202,7 +202,7 @@ void Form1::Command1_Click() {
                                                  separator, details_));
         history_->Keep({0, pressed, record_, result.heightDiffs, result.outcome == calc::CheckOutcome::OverLimit, details_});
     }
-    ShowMessageBox(*this, result.message, result.spokenResults);
+    boxes::ShowMessageBox(*this, result.message, result.spokenResults);
     if (result.refusedField) {
         // The field at fault, ready to be typed over; a screen reader says its name.
         QLineEdit* field = Field(controls::kInputs[*result.refusedField]);
