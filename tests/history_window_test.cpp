@@ -397,7 +397,7 @@ private slots:
 
     // A year of monthly checks of one level that drifts until it is adjusted, as the window
     // paints it on the screen (at the screen's pixel ratio). QUORVEL_HISTORY_PNG names a file
-    // to keep the window's picture in (tools/render-history-window.sh).
+    // to keep the window's picture in (tools/artwork/render-history-window.sh).
     void aYearOfDriftOnTheScreen() {
         const float drift[] = {3.2f, 4.1f, 5.0f, 6.3f, 7.7f, 9.0f, 10.8f, 12.5f, 14.9f, 17.2f, 20.4f, 2.1f};
         {

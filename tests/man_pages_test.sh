@@ -13,6 +13,8 @@ man=$work/usr/share/man
 [ "$(MANPATH=$man man -L C -w quorvel)" = "$man/man1/quorvel.1.gz" ] || { echo "no English page" >&2; exit 1; }
 [ "$(MANPATH=$man man -L zh_CN -w quorvel)" = "$man/zh_CN/man1/quorvel.1.gz" ] || { echo "no Chinese page" >&2; exit 1; }
 
+# Each page's own heading for the exit status.
+declare -A exit_status=([man1]="EXIT STATUS" [zh_CN/man1]="退出状态")
 for page in man1 zh_CN/man1; do
   file=$man/$page/quorvel.1.gz
   zcat "$file" > "$work/source"
@@ -23,7 +25,7 @@ for page in man1 zh_CN/man1; do
   for text in "请输入距离!" "请输入标尺读数!" "数值超出范围!" "D1与D2不能相等!" "D1应小于D2!" \
               "符合要求,可以使用" "i角>20,超限!" "复制检校记录" "打印检校记录" "已复制检校记录" \
               "i角>15,超限!" "检校信息" "保存检校记录" "检校历史" "无法保存" \
-              "。" "｡" "206265" QT_QPA_PLATFORM; do
+              "。" "｡" "206265" QT_QPA_PLATFORM QT_SCALE_FACTOR LC_ALL "${exit_status[$page]}"; do
     grep -qF -- "$text" "$work/text" || { echo "$page lacks $text" >&2; exit 1; }
   done
   grep -cE '^\.(SH|TP|PP|RS)' "$work/source" > "$work/$(echo "$page" | tr / -).shape"

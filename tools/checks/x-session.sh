@@ -2,20 +2,22 @@
 
 # A check's own session: a scratch folder (work) and an Xvfb of its own (xvfb, xvfb_display),
 # and at exit, however the check ends, every process it named with end_at_exit (the window,
-# Xvfb among them) is stopped, the last started first, and the folder removed.
+# Xvfb among them) is stopped and every command it gave run_at_exit is run, the last given
+# first, and the folder removed.
 start_session() {
   work=$(mktemp -d)
-  session_pids=()
+  session_ends=()
   trap end_session EXIT
   local started=0
   start_xvfb "$work" || started=$?
   end_at_exit "$xvfb"
   return "$started"
 }
-end_at_exit() { session_pids=("$@" "${session_pids[@]}"); }
+end_at_exit() { local pid; for pid in "$@"; do run_at_exit "kill $pid"; done; }
+run_at_exit() { session_ends=("$1" "${session_ends[@]}"); }
 end_session() {
-  local pid
-  for pid in "${session_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  local end
+  for end in "${session_ends[@]}"; do eval "$end" 2>/dev/null || true; done
   rm -rf "$work"
 }
 
@@ -37,7 +39,7 @@ start_xvfb() {
 start_window() {
   env LANG=zh_CN.UTF-8 QT_QPA_PLATFORM=xcb "$@" "$program" &
   app=$!
-  if declare -p session_pids >/dev/null 2>&1; then end_at_exit "$app"; fi
+  if declare -p session_ends >/dev/null 2>&1; then end_at_exit "$app"; fi
   window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quorvel' | head -n 1)
   [ -n "$window" ] || { echo "the window did not appear" >&2; return 1; }
 }

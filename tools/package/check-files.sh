@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Proves the files that ship beside the program, from a build: the installed layout, the
-# desktop entry and metainfo (validated), the manual page, the addresses (none unless
-# configured, the maintainer's required) and the macOS Info.plist and icon.
+# desktop entry and metainfo (validated), the addresses (none unless configured, the
+# maintainer's required) and the macOS Info.plist and icon. The manual pages' text is
+# tests/man_pages_test.sh's.
 #   tools/package/check-files.sh [build]        (default build, made by tools/setup/build.sh)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=$(realpath "${1:-build}")
-bash tools/setup/setup-deps.sh --only desktop-file-utils appstream man-db groff-base python3
+bash tools/setup/setup-deps.sh --only desktop-file-utils appstream python3
 # The id CMake gave the desktop entry, which every file named after it shares.
 desktop=("$build"/packaging/*.desktop)
 app_id=$(basename "${desktop[0]}" .desktop)
@@ -25,18 +26,6 @@ desktop-file-validate "$share/applications/$app_id.desktop"
 grep -q '^StartupNotify=true$' "$share/applications/$app_id.desktop"
 appstreamcli validate --pedantic --no-net "$share/metainfo/$app_id.metainfo.xml"
 echo "$app_id: program, icons, manual page, desktop entry and metainfo"
-
-echo "== manual page"
-zcat "$share/man/man1/quorvel.1.gz" > "$work/quorvel.1"
-groff -k -Tutf8 -man -ww -z "$work/quorvel.1" 2> "$work/groff.log"
-if [ -s "$work/groff.log" ]; then cat "$work/groff.log" >&2; exit 1; fi
-MANWIDTH=80 man -l "$share/man/man1/quorvel.1.gz" 2> "$work/man.log" > "$work/man.txt"
-if [ -s "$work/man.log" ]; then cat "$work/man.log" >&2; exit 1; fi
-for text in "请输入距离!" "D1与D2不能相等!" "数值超出范围!" "符合要求,可以使用" "i角>20,超限!" \
-            QT_QPA_PLATFORM QT_SCALE_FACTOR LC_ALL "EXIT STATUS" "206265" "复制检校记录" "打印检校记录"; do
-  grep -qF -- "$text" "$work/man.txt" || { echo "the manual page lacks $text" >&2; exit 1; }
-done
-echo "quorvel.1 renders without warnings ($(wc -l < "$work/man.txt") lines)"
 
 echo "== addresses"
 # Nothing invented: no address but the maintainer's reserved one in the package's sources,

@@ -11,24 +11,17 @@ bash tools/setup/setup-deps.sh xdotool xclip imagemagick
 build=$(realpath "${1:-build-windows}")
 shots=${2:-}
 folder=$(ls -d "$build"/quorvel-*-win64)
-work=$(mktemp -d)
-xvfb= app=
-cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null
-  [ -n "$xvfb" ] && { wineserver -k 2>/dev/null || true; kill "$xvfb" 2>/dev/null; }
-  rm -rf "$work"
-}
-trap cleanup EXIT
+start_session
+export DISPLAY=$xvfb_display
 
 # Only the folder: no WINEPATH, so a DLL missing from it fails here as on Windows.
 source tools/windows/wine-env.sh "$build/wine"
+run_at_exit 'wineserver -k'
 x86_64-w64-mingw32-gcc -O2 -municode -o "$work/wait-window.exe" tools/windows/wait-window.c
 wait_window() { wine "$work/wait-window.exe" "$1"; }
 
-start_xvfb "$work"
-export DISPLAY=$xvfb_display
 wine "$folder/quorvel.exe" &
-app=$!
+end_at_exit $!
 desktop=$(timeout 60 xdotool search --sync --name 'Wine desktop' | head -n 1)
 wait_window "Quorvel程序" || { echo "the window did not open" >&2; exit 1; }
 xdotool windowfocus --sync "$desktop"

@@ -25,20 +25,14 @@ shots=${2:-}
 setup=$(ls "$build"/quorvel-*-setup.exe)
 folder=$(ls -d "$build"/quorvel-*-win64)
 text=$(basename "$setup" | sed 's/^quorvel-\(.*\)-setup\.exe$/\1/')
-work=$(mktemp -d)
-xvfb=
-cleanup() {
-  [ -n "$xvfb" ] && { wineserver -k 2>/dev/null || true; kill "$xvfb" 2>/dev/null; }
-  rm -rf "$work"
-}
-trap cleanup EXIT
+start_session
+export DISPLAY=$xvfb_display
 fail() { echo "$*" >&2; exit 1; }
 
 # A prefix of its own, so that what the installer leaves is seen against a clean one.
 source tools/windows/wine-env.sh "$work/wine"
 cp -a "$build/wine" "$WINEPREFIX"
-start_xvfb "$work"
-export DISPLAY=$xvfb_display
+run_at_exit 'wineserver -k'
 drive=$WINEPREFIX/drive_c
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorvel'
 installer_title="Quorvel程序 安装"

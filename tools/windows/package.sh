@@ -75,8 +75,9 @@ https://snapshot.debian.org/package/$(sed 's| (= |/|' <<<"$gcc_source")/
 libwinpthread-1.dll: MinGW-w64's winpthreads (MinGW-w64-copyright.txt), from Debian's
 $(source_of mingw-w64-x86-64-dev); source: https://snapshot.debian.org/package/$(dpkg-query -W -f='${source:Package}/${source:Version}' mingw-w64-x86-64-dev)/
 
-quorvel-$text-source.tar, published beside this program's installer and zip, holds Debian's
-source packages of all of them and Quorvel's own source. On request to
+quorvel-$text-source.tar, published beside this program's installer and zip, holds Quorvel's
+own source and Debian's source packages of all of them, except any its README.txt names as
+missing with the address it is at. On request to
 $maintainer we also give the source of any of them for three years from
 this release, for no more than the cost of giving it.
 TEXT

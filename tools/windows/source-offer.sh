@@ -2,8 +2,9 @@
 # The corresponding source of the Windows folder, published beside the installer so that the
 # offer in licences\SOURCES.txt is met at once: Debian's source packages (.dsc, .orig and
 # .debian tarballs as apt-get source fetches them) of Qt, its translations and the MinGW
-# runtime, and Quorvel's own commit (git archive). Downloads are kept in a folder of the
-# Windows cache, so only the first build fetches them (about 145 MB).
+# runtime, and Quorvel's own commit (git archive). One the mirror has not got is named missing
+# in the tar's README.txt with its snapshot address, as SOURCES.txt says. Downloads are kept in
+# a folder of the Windows cache, so only the first build fetches them (about 145 MB).
 #   tools/windows/source-offer.sh <build folder> <download folder> <version text>
 # Prints the tar file's path.
 set -euo pipefail

@@ -14,9 +14,8 @@ pairs=${1:-12}
 build=$(realpath "${2:-build-windows}")
 folder=$(ls -d "$build"/quorvel-*-win64)
 bash tools/setup/setup-deps.sh g++ libx11-dev libxdamage-dev xvfb bc >/dev/null
-work=$(mktemp -d)
-xvfb=
-trap 'wineserver -k 2>/dev/null || true; [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+start_session
+export DISPLAY=$xvfb_display
 
 g++ -O2 -std=c++20 tools/checks/first_paint.cpp -o "$work/first_paint" -lX11 -lXdamage
 cp -a "$folder" "$work/folder"
@@ -26,8 +25,7 @@ cp "$build/minimal_window.exe" "$work/folder/"
 # which first_paint can watch.
 cp -a "$build/wine" "$work/wine"
 source tools/windows/wine-env.sh "$work/wine"
-start_xvfb "$work"
-export DISPLAY=$xvfb_display
+run_at_exit 'wineserver -k'
 wineserver -p
 wine reg delete 'HKCU\Software\Wine\Explorer' /v Desktop /f >/dev/null 2>&1
 wineboot </dev/null >/dev/null 2>&1
