@@ -30,6 +30,9 @@ namespace history {
 
 namespace {
 
+QString DeleteTitle() { return QStringLiteral("删除检校"); }
+QString ExportTitle() { return QStringLiteral("导出") + QString::fromUtf8(kHistoryCaption); }
+
 QString InstrumentText(const Instrument& i) {
     const QString serial = i.serial.empty() ? QStringLiteral("未填编号") : QString::fromStdString(i.serial);
     const QString model = i.model.empty() ? QString() : QStringLiteral("（%1）").arg(QString::fromStdString(i.model));
@@ -68,7 +71,7 @@ HistoryWindow::HistoryWindow(CheckStore& store, QWidget* parent) : QWidget(paren
     notice_->setWordWrap(true);
     notice_->setTextFormat(Qt::PlainText);
 
-    delete_ = new QPushButton(QStringLiteral("删除检校(&D)"));
+    delete_ = new QPushButton(DeleteTitle() + QStringLiteral("(&D)"));
     delete_->setObjectName(QStringLiteral("deleteCheck"));
     export_ = new QPushButton(QStringLiteral("导出CSV(&E)..."));
     export_->setObjectName(QStringLiteral("exportChecks"));
@@ -169,7 +172,7 @@ void HistoryWindow::ShowInstrument(int row) {
     for (QPushButton* b : {delete_, export_, copy_}) b->setEnabled(!checks_.empty());
 }
 
-void HistoryWindow::Tell(const QString& title, const QString& prompt) {
+void HistoryWindow::Tell(const QString& prompt, const QString& title) {
     boxes::ShowMessageBox(*this, {prompt.toStdString(), title.toStdString(), command::IconStyle::Error});
 }
 
@@ -179,9 +182,9 @@ void HistoryWindow::DeleteChosen() {
     const StoredCheck& check = checks_[std::size_t(row)];
     const QString prompt = QStringLiteral("删除%1的这次检校（i角 %2）？删除后不能恢复。")
                                .arg(table_->item(row, 0)->text(), table_->item(row, 1)->text());
-    if (!boxes::Confirm(*this, QStringLiteral("删除检校"), prompt, QStringLiteral("删除"))) return;
+    if (!boxes::Confirm(*this, DeleteTitle(), prompt, QStringLiteral("删除"))) return;
     if (const StoreResult deleted = store_.Delete(check.id); !deleted) {
-        Tell(QStringLiteral("删除检校"), QStringLiteral("无法删除：") + deleted.reason);
+        Tell(QStringLiteral("无法删除：") + deleted.reason, DeleteTitle());
         return;
     }
     Reload();
@@ -191,7 +194,7 @@ QString ExportFileName(const QString& serial) {
     QString name = serial;
     for (QChar& c : name)
         if (c.category() == QChar::Other_Control || QStringView(u"/\\:*?\"<>|").contains(c)) c = u'-';
-    return QStringLiteral("检校历史%1.csv").arg(name.isEmpty() ? QString() : u'-' + name);
+    return QStringLiteral("%1%2.csv").arg(QString::fromUtf8(kHistoryCaption), name.isEmpty() ? QString() : u'-' + name);
 }
 
 QString HistoryWindow::ExportTo(const QString& path) const {
@@ -203,11 +206,11 @@ void HistoryWindow::Export() {
     const QString serial = row >= 0 ? QString::fromStdString(instruments_[std::size_t(row)].serial) : QString();
     const QString proposed = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                                  .filePath(ExportFileName(serial));
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("导出检校历史"), proposed,
+    const QString path = QFileDialog::getSaveFileName(this, ExportTitle(), proposed,
                                                       QStringLiteral("CSV文件 (*.csv)"));
     if (path.isEmpty()) return;
     if (const QString why = ExportTo(path); !why.isEmpty())
-        Tell(QStringLiteral("导出检校历史"), QStringLiteral("无法导出：") + why);
+        Tell(QStringLiteral("无法导出：") + why, ExportTitle());
 }
 
 void HistoryWindow::Copy() const { QGuiApplication::clipboard()->setMimeData(HistoryMimeData(HistoryCells(checks_, DecimalSeparator()))); }

@@ -43,7 +43,7 @@ private:
     void DeleteChosen();
     void Export();
     void Copy() const;
-    void Tell(const QString& title, const QString& prompt);
+    void Tell(const QString& prompt, const QString& title);
     std::string DecimalSeparator() const;
 
     CheckStore& store_;
